@@ -1,0 +1,49 @@
+# Menzar: the README's commands. Every target first runs the set-up step, so a fresh machine works.
+JOBS      ?= $(shell nproc)
+CONFIG    := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN      := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+TSAN      := -fsanitize=thread
+FUZZ_SECS ?= 30
+
+.PHONY: all setup build run test sanitize bench fuzz format clean
+
+all: build
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B build $(CONFIG) > /dev/null
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/menzar
+
+test: build
+	cd build && ctest --output-on-failure -j $(JOBS)
+
+sanitize: setup
+	cmake -S . -B build-asan $(CONFIG) -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-tsan $(CONFIG) -DMENZAR_GUI=OFF -DCMAKE_CXX_FLAGS="$(TSAN)" > /dev/null
+	cmake --build build-tsan -j $(JOBS) --target menzar_concurrency_tests
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -L concurrency
+
+bench: setup
+	cmake -S . -B build $(CONFIG) -DMENZAR_BENCH=ON > /dev/null
+	cmake --build build -j $(JOBS)
+	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+fuzz: setup
+	cmake -S . -B build-fuzz $(CONFIG) -DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" > /dev/null
+	cmake --build build-fuzz -j $(JOBS)
+	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done
+
+format:
+	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+clean:
+	rm -rf build build-asan build-tsan build-fuzz

@@ -1,0 +1,56 @@
+#pragma once
+// Number text: reading the typed value as a number and writing converted values as text, under
+// the process-wide number marks, plus the small printf-like formatter that the program's messages
+// use ("%s", "%d", "%x", "%g", "%f" with "-", width and precision).
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace menzar {
+
+struct TNumberMarks {
+    char DecimalMark;
+    char GroupMark;   // never written, never accepted
+    bool FollowLocale;
+};
+
+// The process-wide marks: the user's regional settings until FixNumberMarks, then '.' and ','.
+TNumberMarks& NumberMarks();
+void FixNumberMarks();
+
+// The value the text denotes (see the grammar in NumberText.cpp), or defaultValue when it is not a
+// number or lies beyond the extended range. Raises EOverflow for a number within the extended range
+// that is too large for a double.
+double ParseNumber(std::string_view text, double defaultValue);
+
+// ±0.d1d2...dk × 10^Exponent: the value's exact digits rounded to 18 significant digits (ties to
+// even), then cut to the precision (2..18) with ties away from zero on the 18-digit string.
+struct TDecimalDigits {
+    static constexpr std::int16_t InfinityExponent = 32767;
+    static constexpr std::int16_t NaNExponent = -32768;
+    std::int16_t Exponent = 0;
+    bool Negative = false;
+    std::string Digits; // no leading or trailing '0'; empty for zero, infinities and NaNs
+};
+TDecimalDigits DecimalDigits(double value, int precision);
+
+// General layout with precision significant digits (clamped to 2..18): fixed notation for
+// -3 <= Exponent <= precision, else scientific as "1.23457E006"; "INF", "-INF", "NAN".
+std::string FormatGeneral(double value, int precision);
+
+// FormatGeneral(value, 6) + " " + description: one line of the results list ("%0.6g %s").
+std::string FormatResultLine(double value, std::string_view description);
+
+// One argument of Format.
+using FormatArg = std::variant<std::string_view, std::int32_t, std::uint32_t, double>;
+
+// Fills a format string. Directives: "%" [-] [width] [.precision] letter, letters s d x g f
+// (either case). "%f" writes fixed notation with precision decimals (default 2) from the 18-digit
+// decomposition, rounding half away from zero. "%%" writes "%". A directive without a matching
+// argument is written as it stands.
+std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
+
+} // namespace menzar
