@@ -13,7 +13,7 @@ namespace menzar {
 
 struct TNumberMarks {
     char DecimalMark;
-    char GroupMark;   // never written, never accepted
+    char GroupMark; // never written, never accepted
     bool FollowLocale;
 };
 
@@ -21,9 +21,13 @@ struct TNumberMarks {
 TNumberMarks& NumberMarks();
 void FixNumberMarks();
 
-// The value the text denotes (see the grammar in NumberText.cpp), or defaultValue when it is not a
-// number or lies beyond the extended range. Raises EOverflow for a number within the extended range
-// that is too large for a double.
+// The value the text denotes, or defaultValue when it is not a number or lies beyond the extended
+// range (2^16384 or more, judged on the integer of all its digits and on the scaled value). The
+// text: blanks (code 32 only), an optional sign, digits with an optional DecimalMark (at least a
+// digit or the mark), an optional exponent ("e" or "E", an optional sign, digits read while their
+// value stays below 500), blanks, end. The result is the correctly rounded double; "-0" and "-."
+// give negative zero, magnitudes below the doubles a subnormal or zero. Raises EOverflow for a
+// number within the extended range that is too large for a double.
 double ParseNumber(std::string_view text, double defaultValue);
 
 // ±0.d1d2...dk × 10^Exponent: the value's exact digits rounded to 18 significant digits (ties to
@@ -48,9 +52,18 @@ std::string FormatResultLine(double value, std::string_view description);
 using FormatArg = std::variant<std::string_view, std::int32_t, std::uint32_t, double>;
 
 // Fills a format string. Directives: "%" [-] [width] [.precision] letter, letters s d x g f
-// (either case). "%f" writes fixed notation with precision decimals (default 2) from the 18-digit
-// decomposition, rounding half away from zero. "%%" writes "%". A directive without a matching
-// argument is written as it stands.
+// (either case); "%%" writes "%". The width pads with blanks on the left ("-": on the right); a
+// leading "0" is part of the width. Widths and precisions count characters (a UTF-8 sequence is
+// one) and count as at most 4096.
+//   "%s"  string_view; a precision cuts it to that many characters.
+//   "%d"  int32_t or uint32_t in decimal; a precision is the minimum count of digits.
+//   "%x"  int32_t or uint32_t as unsigned 32-bit, upper-case hexadecimal; precision as for "%d".
+//   "%g"  double, FormatGeneral with the precision (15 when missing or above 18).
+//   "%f"  double in fixed notation with precision decimals (default 2) from the 18-digit
+//         decomposition, rounding half away from zero; magnitudes that round to 10^18 or more,
+//         infinities and NaNs take FormatGeneral(value, 18), as fixed notation would invent digits.
+// A directive whose argument is missing or of another kind, or with an unknown letter, is written
+// as it stands; a mismatched argument is used up all the same.
 std::string Format(std::string_view format, std::initializer_list<FormatArg> args);
 
 } // namespace menzar

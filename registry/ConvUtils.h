@@ -88,7 +88,8 @@ private:
     double factor_;
 };
 
-// A unit given by two conversion functions; the functions are not checked.
+// A unit given by two conversion functions. Their results are not checked; a missing function is
+// refused with EConversionError ("<description> has no conversion function").
 class TConvTypeProcs : public TConvTypeInfo {
 public:
     TConvTypeProcs(TConvFamily family, std::string description, TConvFunction toBaseProc,
@@ -102,18 +103,22 @@ private:
 };
 
 // Process lifetime of the one registry. Start creates the family lock, then the type lock, with
-// empty tables and both counters at 0; Stop runs ClearRegistry and destroys the locks. No other
-// operation may be called before Start or after Stop. A Stop/Start pair gives a fresh registry.
+// empty tables and both counters at 0; Stop runs ClearRegistry and destroys the locks. Either does
+// nothing when the registry already is in that state. Any other operation before Start or after
+// Stop raises EConversionError ("The conversion registry is not running"). A Stop/Start pair
+// gives a fresh registry.
 void StartConversionRegistry();
 void StopConversionRegistry();
 
 // Raises EConversionError "Conversion family (%s) already registered" for a duplicate
-// description (ignoring case, by locale).
+// description (ignoring case, by locale), and "Too many conversion families registered" once all
+// 65 535 handles have been used.
 TConvFamily RegisterFamily(std::string_view description);
 
 // Takes ownership of info and returns true with its new handle; when the family already has a type
 // of that description, stores nothing, leaves info with the caller and returns false with the
-// handle of the type already there.
+// handle of the type already there. Raises EConversionError "Too many conversion types
+// registered" once all 65 535 handles have been used (info stays with the caller).
 bool RegisterType(std::unique_ptr<TConvTypeInfo>& info, TConvType& type);
 
 TConvType RegisterFactorType(TConvFamily family, std::string_view description, double factor);

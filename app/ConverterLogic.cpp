@@ -1,0 +1,115 @@
+#include "app/ConverterLogic.h"
+
+#include "numtext/NumberText.h"
+#include "platform/Exception.h"
+#include "platform/LocaleCompare.h"
+#include "registry/ConvUtils.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace menzar {
+namespace {
+
+constexpr std::string_view NoBaseType = "No base type";
+constexpr std::string_view CannotParseValue = "Cannot parse value";
+
+bool SortsBefore(const TListEntry& a, const TListEntry& b) {
+    return CompareText(a.Text, b.Text) < 0;
+}
+
+// The position itself when it names an entry of the list, else -1 (none).
+template <typename List> int PositionIn(const List& list, int position) {
+    return position >= 0 && static_cast<std::size_t>(position) < list.size() ? position : -1;
+}
+
+} // namespace
+
+TConverterLogic::TConverterLogic(IConverterView& view) : view_(view) {}
+
+void TConverterLogic::Starting(const TSavedValues& saved) {
+    // The value text is computed from even when it stays "1", so that a start with no family
+    // selected shows "No base type" rather than an empty result list.
+    if (valueText_ != saved.ConvValue) {
+        valueText_ = saved.ConvValue;
+        view_.ValueTextChanged();
+    }
+    ConvValueChange();
+
+    selectedFamily_ = -1;
+    families_.clear();
+    for (const TConvFamily family : ListFamilies())
+        families_.push_back({FamilyDescription(family), family});
+    std::sort(families_.begin(), families_.end(), SortsBefore);
+    selectedFamily_ = PositionIn(families_, saved.ConvFamily);
+    view_.FamiliesChanged();
+
+    ConvFamiliesChange();
+}
+
+void TConverterLogic::ConvFamiliesChange() {
+    if (selectedFamily_ < 0) return;
+    selectedType_ = -1;
+    types_.clear();
+    for (const TConvType type : ListTypes(families_[selectedFamily_].Handle)) {
+        TListEntry entry{TypeDescription(type), type};
+        const auto place = std::upper_bound(types_.begin(), types_.end(), entry, SortsBefore);
+        types_.insert(place, std::move(entry));
+    }
+    selectedType_ = types_.empty() ? -1 : 0;
+    view_.TypesChanged();
+    ConvTypesClick();
+}
+
+void TConverterLogic::ConvTypesClick() {
+    ConvValueChange();
+}
+
+void TConverterLogic::ConvValueChange() {
+    results_.clear();
+    selectedResult_ = -1;
+    try {
+        const double x = ParseNumber(valueText_, 0);
+        if (selectedType_ < 0) {
+            results_.emplace_back(NoBaseType);
+        } else {
+            const TConvType base = types_[selectedType_].Handle;
+            // The entry's text is TypeDescription(type): a registered type keeps its description
+            // and handles are never reused, and an unregistered one fails the conversion first.
+            for (const TListEntry& type : types_)
+                results_.push_back(FormatResultLine(ConvertValue(x, base, type.Handle), type.Text));
+        }
+    } catch (const Exception&) {
+        results_.emplace_back(CannotParseValue);
+    }
+    view_.ResultsChanged();
+}
+
+std::optional<std::string> TConverterLogic::ConvResultsClick() const {
+    if (selectedType_ < 0 || selectedResult_ < 0) return std::nullopt;
+    return valueText_ + " " + types_[selectedType_].Text + " = " + results_[selectedResult_];
+}
+
+TSavedValues TConverterLogic::Saving() const {
+    return {selectedFamily_, valueText_};
+}
+
+void TConverterLogic::SetValueText(std::string text) {
+    if (text == valueText_) return;
+    valueText_ = std::move(text);
+    ConvValueChange();
+}
+
+void TConverterLogic::SelectFamily(int position) {
+    selectedFamily_ = PositionIn(families_, position);
+}
+
+void TConverterLogic::SelectType(int position) {
+    selectedType_ = PositionIn(types_, position);
+}
+
+void TConverterLogic::SelectResult(int position) {
+    selectedResult_ = PositionIn(results_, position);
+}
+
+} // namespace menzar

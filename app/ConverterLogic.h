@@ -1,0 +1,107 @@
+#pragma once
+// The logic behind the converter window: the family list, the type list (whose selected entry is
+// the base type), the value text and the result lines, with the operations the window's events
+// run. It needs no window: the window mirrors this state through IConverterView, and tests drive
+// it directly.
+//
+// Both lists are in ascending CompareText order (case-insensitive, by the user's locale) and hold
+// the registry handle beside each description. Selections are positions; -1 is none.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menzar {
+
+// One entry of the family or the type list: the description shown and the handle converted with.
+struct TListEntry {
+    std::string Text;
+    std::uint16_t Handle;
+};
+
+// The two values kept between runs, in section "Settings" of the settings store.
+struct TSavedValues {
+    static constexpr std::string_view Section = "Settings";
+    static constexpr std::string_view FamilyKey = "ConvFamily";
+    static constexpr std::string_view ValueKey = "ConvValue";
+
+    std::int32_t ConvFamily = 0; // position in the sorted family list; -1 for none
+    std::string ConvValue = "1"; // the value text as typed
+};
+
+// The window's side. Each notification says that the logic itself changed one element (its
+// entries, its text or its selection); the window then refreshes that control from the logic's
+// state with the control's signals blocked, so selections made by the program raise no event.
+// Changes the window reports through the setters are not echoed back.
+class IConverterView {
+public:
+    virtual void FamiliesChanged() = 0;
+    virtual void TypesChanged() = 0;
+    virtual void ValueTextChanged() = 0;
+    virtual void ResultsChanged() = 0;
+
+protected:
+    ~IConverterView() = default;
+};
+
+class TConverterLogic {
+public:
+    // Empty lists, no selections, value text "1". The view must outlive the logic.
+    explicit TConverterLogic(IConverterView& view);
+    TConverterLogic(const TConverterLogic&) = delete;
+    TConverterLogic& operator=(const TConverterLogic&) = delete;
+
+    // Part of showing the window: takes the saved value text (and computes the results from it),
+    // rebuilds and sorts the family list from the registry, selects the saved position (none when
+    // it names no entry) and runs ConvFamiliesChange. With no family selected the type list stays
+    // empty and the results hold the single line "No base type".
+    void Starting(const TSavedValues& saved);
+
+    // The family changed: unless no family is selected, rebuilds the type list from the registry,
+    // selects its first entry as the base type and runs ConvTypesClick.
+    void ConvFamiliesChange();
+
+    // The base type changed: runs ConvValueChange.
+    void ConvTypesClick();
+
+    // Computes the result lines: one per type entry in list order; "No base type" when no type is
+    // selected; on any failure the lines computed so far followed by "Cannot parse value".
+    void ConvValueChange();
+
+    // The sentence for the selected result line ("1 Acres = 43560 SquareFeet"); nothing when no
+    // type or no result line is selected. Changes nothing.
+    std::optional<std::string> ConvResultsClick() const;
+
+    // Part of closing the window: the selected family position and the value text.
+    TSavedValues Saving() const;
+
+    // The user's input, as the window's controls report it. SetValueText runs ConvValueChange
+    // only when the text really changes. The Select... calls only select (a position naming no
+    // entry selects none); the window then runs the matching operation.
+    void SetValueText(std::string text);
+    void SelectFamily(int position);
+    void SelectType(int position);
+    void SelectResult(int position);
+
+    const std::vector<TListEntry>& Families() const noexcept { return families_; }
+    int SelectedFamily() const noexcept { return selectedFamily_; }
+    const std::vector<TListEntry>& Types() const noexcept { return types_; }
+    int SelectedType() const noexcept { return selectedType_; }
+    const std::string& ValueText() const noexcept { return valueText_; }
+    const std::vector<std::string>& Results() const noexcept { return results_; }
+    int SelectedResult() const noexcept { return selectedResult_; }
+
+private:
+    IConverterView& view_;
+    std::vector<TListEntry> families_;
+    int selectedFamily_ = -1;
+    std::vector<TListEntry> types_;
+    int selectedType_ = -1;
+    std::string valueText_ = "1";
+    std::vector<std::string> results_;
+    int selectedResult_ = -1;
+};
+
+} // namespace menzar

@@ -1,0 +1,251 @@
+#include "app/SettingsStore.h"
+
+#include "platform/DocumentsFolder.h"
+#include "platform/RegistryHive.h"
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace menzar {
+namespace {
+
+constexpr std::string_view kKeyPrefix = "Software\\Korvane\\";
+
+// The store's failures; %s is the section or entry name.
+constexpr std::string_view kCreateKeyFailed = "Failed to create key %s";
+constexpr std::string_view kSetDataFailed = "Failed to set data for '%s'";
+constexpr std::string_view kGetDataFailed = "Failed to get data for '%s'";
+constexpr std::string_view kInvalidDataType = "Invalid data type for '%s'";
+
+constexpr std::string_view kNoDocumentsFolder = "Could not find My Documents folder location.";
+
+[[noreturn]] void Raise(std::string_view message, std::string_view name) {
+    std::string text(message);
+    text.replace(text.find("%s"), 2, name);
+    throw ERegistryException(text);
+}
+
+std::string RunningExePath() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+// Integer text as the header describes it; none when the text is not such an integer.
+std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    bool negative = false;
+    if (text.starts_with('-') || text.starts_with('+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.starts_with('$')) {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
+    std::uint64_t magnitude = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, magnitude, base);
+    if (error != std::errc() || stop != end || magnitude > limit) return std::nullopt;
+    const auto pattern = static_cast<std::uint32_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
+}
+
+std::string TextUpToZero(std::string_view data) {
+    return std::string(data.substr(0, data.find('\0')));
+}
+
+RegValue TextValue(std::string_view entry, std::string_view text) {
+    std::string data(text);
+    data += '\0';
+    return RegValue{std::string(entry), RegKind::Sz, std::move(data)};
+}
+
+// The entry as stored; none when the hive, the section or the entry does not exist.
+std::optional<RegValue> ReadEntry(const std::string& sectionPath, std::string_view entry) {
+    const auto file = RegistryHive::UserHivePath();
+    if (!file) return std::nullopt;
+    try {
+        const HiveContent content = RegistryHive(*file).Read();
+        if (const RegValue* value = content.Find(sectionPath, entry)) return *value;
+        return std::nullopt;
+    } catch (const EHiveError&) {
+        Raise(kGetDataFailed, entry);
+    }
+}
+
+// Creates the section when it is missing, then sets the entry to what `valueFor` makes of the
+// entry as stored (none when missing). Each step is one locked read-modify-write of the hive.
+void WriteEntry(const std::string& sectionPath, std::string_view section, std::string_view entry,
+                const std::function<RegValue(const RegValue* stored)>& valueFor) {
+    const auto file = RegistryHive::UserHivePath();
+    if (!file) Raise(kCreateKeyFailed, section);
+    const RegistryHive hive(*file);
+    try {
+        hive.Update([&](HiveContent& content) { return content.AddKey(sectionPath); });
+    } catch (const EHiveError&) {
+        Raise(kCreateKeyFailed, section);
+    }
+    try {
+        hive.Update([&](HiveContent& content) {
+            return content.Set(sectionPath, valueFor(content.Find(sectionPath, entry)));
+        });
+    } catch (const EHiveError&) {
+        Raise(kSetDataFailed, entry);
+    }
+}
+
+// The placement entries kept as integers, with the window's accessors for them.
+struct Extent {
+    std::string_view entry;
+    int (IPlacementWindow::*get)() const;
+    void (IPlacementWindow::*set)(int);
+};
+constexpr Extent kLeft{"Left", &IPlacementWindow::Left, &IPlacementWindow::SetLeft};
+constexpr Extent kTop{"Top", &IPlacementWindow::Top, &IPlacementWindow::SetTop};
+constexpr Extent kWidth{"Width", &IPlacementWindow::Width, &IPlacementWindow::SetWidth};
+constexpr Extent kHeight{"Height", &IPlacementWindow::Height, &IPlacementWindow::SetHeight};
+constexpr std::string_view kVisible = "Visible";
+constexpr std::string_view kWinState = "WinState";
+
+void Restore(const SettingsStore& store, const std::string& section, IPlacementWindow& window,
+             const Extent& extent) {
+    (window.*extent.set)(store.ReadInt(section, extent.entry, (window.*extent.get)()));
+}
+
+// An edge before the screen moves to 0; one within 100 pixels of the far side or beyond moves to
+// 200 pixels before it, so that part of the window can be grabbed.
+void KeepOnScreen(IPlacementWindow& window, const Extent& edge, int screenExtent) {
+    if ((window.*edge.get)() < 0) (window.*edge.set)(0);
+    if ((window.*edge.get)() > screenExtent - 100) (window.*edge.set)(screenExtent - 200);
+}
+
+std::string& DataFolderStorage() {
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+std::string ExeBaseName(std::string_view exePath) {
+    const std::size_t folderEnd = exePath.find_last_of("/\\:");
+    const std::string_view name =
+        folderEnd == std::string_view::npos ? exePath : exePath.substr(folderEnd + 1);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::string SettingsKeyPath(std::string_view exePath) {
+    return std::string(kKeyPrefix) + ExeBaseName(exePath.empty() ? RunningExePath() : exePath);
+}
+
+SettingsStore::SettingsStore(std::string keyPath) : keyPath_(std::move(keyPath)) {
+    const auto file = RegistryHive::UserHivePath();
+    if (!file) return;
+    try {
+        RegistryHive(*file).Update([&](HiveContent& content) { return content.AddKey(keyPath_); });
+    } catch (const EHiveError&) {
+        // Not reported: reads give their defaults and writes report their own failures.
+    }
+}
+
+std::string SettingsStore::SectionPath(std::string_view section) const {
+    return keyPath_ + '\\' + std::string(section);
+}
+
+std::int32_t SettingsStore::ReadInt(std::string_view section, std::string_view entry,
+                                    std::int32_t defaultValue) const {
+    const auto value = ReadEntry(SectionPath(section), entry);
+    if (!value) return defaultValue;
+    if (value->kind == RegKind::Sz)
+        return ParseIntegerText(TextUpToZero(value->data)).value_or(defaultValue);
+    if (value->data.size() > 4) Raise(kGetDataFailed, entry);
+    if (value->kind != RegKind::Dword) Raise(kInvalidDataType, entry);
+    // A shorter REG_DWORD would leave bytes of the value undefined.
+    if (value->data.size() != 4) Raise(kGetDataFailed, entry);
+    return static_cast<std::int32_t>(DwordValue(value->data));
+}
+
+std::string SettingsStore::ReadText(std::string_view section, std::string_view entry,
+                                    std::string_view defaultValue) const {
+    const auto value = ReadEntry(SectionPath(section), entry);
+    if (!value) return std::string(defaultValue);
+    if (value->data.empty()) return {};
+    if (value->kind != RegKind::Sz && value->kind != RegKind::ExpandSz)
+        Raise(kInvalidDataType, entry);
+    return TextUpToZero(value->data);
+}
+
+bool SettingsStore::ReadFlag(std::string_view section, std::string_view entry,
+                             bool defaultValue) const {
+    return ReadInt(section, entry, defaultValue ? 1 : 0) != 0;
+}
+
+void SettingsStore::WriteInt(std::string_view section, std::string_view entry,
+                             std::int32_t value) const {
+    WriteEntry(SectionPath(section), section, entry, [&](const RegValue* stored) {
+        if (stored != nullptr && stored->kind == RegKind::Sz)
+            return TextValue(entry, std::to_string(value));
+        return RegValue{std::string(entry), RegKind::Dword,
+                        DwordData(static_cast<std::uint32_t>(value))};
+    });
+}
+
+void SettingsStore::WriteText(std::string_view section, std::string_view entry,
+                              std::string_view value) const {
+    WriteEntry(SectionPath(section), section, entry,
+               [&](const RegValue*) { return TextValue(entry, value); });
+}
+
+void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, bool value) const {
+    WriteText(section, entry, value ? "1" : "0");
+}
+
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize, ScreenSize screen,
+                      std::string_view keyPath) {
+    const SettingsStore store{std::string(keyPath)};
+    const std::string section = window.Name();
+    Restore(store, section, window, kLeft);
+    Restore(store, section, window, kTop);
+    if (readSize) {
+        Restore(store, section, window, kWidth);
+        Restore(store, section, window, kHeight);
+    }
+    if (readVisible) window.SetVisible(store.ReadFlag(section, kVisible, false));
+    KeepOnScreen(window, kLeft, screen.width);
+    KeepOnScreen(window, kTop, screen.height);
+    const int state = store.ReadInt(section, kWinState, static_cast<int>(window.State()));
+    window.SetState(state >= 0 && state <= 2 ? static_cast<WindowState>(state)
+                                             : WindowState::Normal);
+}
+
+void SavePlacement(const IPlacementWindow& window, std::string_view keyPath) {
+    const SettingsStore store{std::string(keyPath)};
+    const std::string section = window.Name();
+    for (const Extent* extent : {&kLeft, &kTop, &kWidth, &kHeight})
+        store.WriteInt(section, extent->entry, (window.*extent->get)());
+    store.WriteFlag(section, kVisible, window.Visible());
+    store.WriteInt(section, kWinState, static_cast<int>(window.State()));
+}
+
+void PrepareDataFolder() {
+    const auto documents = DocumentsFolder();
+    if (!documents) throw Exception(std::string(kNoDocumentsFolder));
+    const std::string exe = RunningExePath();
+    std::string folder = (*documents / "Korvane" / ExeBaseName(exe)).string();
+    if (!folder.ends_with('/')) folder += '/';
+    DataFolderStorage() = CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind('/') + 1);
+}
+
+const std::string& DataFolder() {
+    return DataFolderStorage();
+}
+
+} // namespace menzar

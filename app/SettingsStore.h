@@ -1,0 +1,126 @@
+#pragma once
+// The converter's per-user state between runs: a typed store of named entries grouped in sections
+// under the program's key of the user's registry hive (platform/RegistryHive.h), the placement of
+// a window kept in it, and the per-user data folder.
+//
+// Entry kinds as stored:
+//   integer  REG_DWORD (the 32-bit two's complement); an entry that already is a REG_SZ stays one,
+//            holding the decimal text. Read from REG_DWORD, or from REG_SZ integer text: optional
+//            leading blanks (spaces, tabs), an optional sign, then decimal digits, or hex digits
+//            after "$", "0x" or "0X". Decimal text must lie in -2147483648..2147483647; hex text
+//            is a 32-bit pattern of at most 0xFFFFFFFF (leading zeros allowed), so "$FFFFFFFF"
+//            reads as -1, and a "-" before it negates that pattern modulo 2^32. Anything else
+//            reads as the caller's default.
+//   text     REG_SZ, the text and one zero byte. Read from REG_SZ or REG_EXPAND_SZ (not
+//            expanded); the text ends at the first zero byte; no data at all is the empty text.
+//   flag     REG_SZ "1" or "0"; read as an integer, true when not zero.
+// Reading a missing hive, key, section or entry gives the default and is no failure.
+//
+// Nothing is cached: each read and write goes to the hive file, whose place comes from the
+// environment (HOME, XDG_CONFIG_HOME) at that moment.
+
+#include "platform/Exception.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace menzar {
+
+// A failure of the settings store. Messages: "Failed to create key <section>", "Failed to set data
+// for '<entry>'", "Failed to get data for '<entry>'", "Invalid data type for '<entry>'".
+class ERegistryException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The file name of `exePath` without its folder (ended by "/", "\" or ":") and without the part
+// from its last "."; "C:\Tools\Menzar.exe" gives "Menzar", "my.tool.exe" gives "my.tool".
+std::string ExeBaseName(std::string_view exePath);
+
+// "Software\Korvane\" + ExeBaseName(exePath); an empty `exePath` means the running executable.
+std::string SettingsKeyPath(std::string_view exePath);
+
+// Named entries in sections (sub-keys) of one program key, relative to HKEY_CURRENT_USER.
+// Opening the store creates the program key if it can; when it cannot, nothing is reported, reads
+// still give their defaults and every write still tries to create its section.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::string keyPath);
+
+    const std::string& KeyPath() const { return keyPath_; }
+
+    // Reads raise ERegistryException "Failed to get data for '<entry>'" when the hive or the
+    // entry's data cannot be read (a REG_DWORD not of 4 bytes, more than 4 bytes for ReadInt) and
+    // "Invalid data type for '<entry>'" for a kind they do not accept.
+    std::int32_t ReadInt(std::string_view section, std::string_view entry,
+                         std::int32_t defaultValue) const;
+    std::string ReadText(std::string_view section, std::string_view entry,
+                         std::string_view defaultValue) const;
+    bool ReadFlag(std::string_view section, std::string_view entry, bool defaultValue) const;
+
+    // Writes reach the hive file before they return. They raise ERegistryException "Failed to
+    // create key <section>" when the section cannot be created and "Failed to set data for
+    // '<entry>'" when the entry cannot be written; the hive file then stays as it was.
+    void WriteInt(std::string_view section, std::string_view entry, std::int32_t value) const;
+    void WriteText(std::string_view section, std::string_view entry, std::string_view value) const;
+    void WriteFlag(std::string_view section, std::string_view entry, bool value) const;
+
+private:
+    std::string SectionPath(std::string_view section) const;
+
+    std::string keyPath_;
+};
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// What the placement operations need of a window: its name and its placement in screen pixels,
+// each readable and settable.
+class IPlacementWindow {
+public:
+    virtual ~IPlacementWindow() = default;
+    virtual std::string Name() const = 0;
+    virtual int Left() const = 0;
+    virtual void SetLeft(int left) = 0;
+    virtual int Top() const = 0;
+    virtual void SetTop(int top) = 0;
+    virtual int Width() const = 0;
+    virtual void SetWidth(int width) = 0;
+    virtual int Height() const = 0;
+    virtual void SetHeight(int height) = 0;
+    virtual bool Visible() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual WindowState State() const = 0;
+    virtual void SetState(WindowState state) = 0;
+};
+
+// The primary screen in pixels.
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// Reads the section named after the window in the store at `keyPath` and applies, in this order:
+// "Left", "Top", then if `readSize` "Width" and "Height", then if `readVisible` the flag
+// "Visible" (default false) - each defaulting to the window's current value; then keeps the
+// window on the screen (a left edge below 0 becomes 0, then one beyond screen width - 100
+// becomes screen width - 200; the same for the top edge with the screen height); then
+// "WinState", where a stored value outside 0-2 is applied as Normal. A failure raises
+// ERegistryException and leaves what was applied so far.
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize, ScreenSize screen,
+                      std::string_view keyPath);
+
+// Writes the window's current "Left", "Top", "Width", "Height", "Visible" (flag) and "WinState"
+// (0 normal, 1 minimized, 2 maximized), in this order, to the section named after the window.
+void SavePlacement(const IPlacementWindow& window, std::string_view keyPath);
+
+// Sets DataFolder() to <documents folder>/Korvane/<ExeBaseName of the running executable>/,
+// creating it and its missing parents (private to the user) when missing; when it cannot be
+// created, to the running executable's folder. Raises Exception "Could not find My Documents
+// folder location." when no documents folder can be determined (no home folder).
+void PrepareDataFolder();
+
+// The per-user data folder, ending in "/"; empty before PrepareDataFolder has run.
+const std::string& DataFolder();
+
+} // namespace menzar

@@ -1,0 +1,125 @@
+#include "catalogues/CustConvs.h"
+
+#include "CatalogueTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace menzar {
+namespace {
+
+using testing::Convert;
+using testing::ExpectConversions;
+using testing::TypeNamed;
+using CustConvs = testing::CataloguesTest;
+
+TEST_F(CustConvs, RegistersThirteenFamiliesAfterEuroInTableOrder) {
+    struct Family {
+        const char* Description;
+        std::vector<std::string> Types;
+    };
+    const Family families[] = {
+        {"Volume Flow", {"m³/s", "m³/hr", "cfm"}},
+        {"Mass Flow", {"kg/s", "lb/s", "lb/hr"}},
+        {"Conductance", {"W/m²K", "Btu/hr·ft²·°F"}},
+        {"Density", {"kg/m³", "lb/ft³"}},
+        {"Enthalpy", {"kJ/kg", "Btu/lb"}},
+        {"Heat Flow Rate", {"kW", "Btu/hr", "kCal/hr", "Tons"}},
+        {"Power", {"kW", "HP"}},
+        {"Pressure", {"Pa", "kPa", "IWG", "InchHG", "Bar", "Atm", "m head", "ft head", "psi"}},
+        {"Specific Heat", {"kJ/kg·K", "Btu/lb·°F"}},
+        {"Specific Volume", {"m³/kg", "ft³/lb"}},
+        {"Velocity", {"m/s", "ft/s", "fpm"}},
+        {"Energy", {"Joules", "KJ", "Btu"}},
+        {"Thermal Conductivity", {"W/mK", "Btu·in/h·ft²°F", "Btu·ft/h·ft²°F"}},
+    };
+    TConvFamily handle = 8;
+    for (const Family& family : families) {
+        EXPECT_EQ(FamilyDescription(handle), family.Description);
+        EXPECT_EQ(testing::TypeDescriptions(handle), family.Types) << family.Description;
+        ++handle;
+    }
+    EXPECT_EQ(ListFamilies().size(), 20u);
+    // "barrel" was registered between the Velocity types and the Energy family.
+    EXPECT_EQ(ListTypes(VolumeFamily()).size(), 49u);
+    EXPECT_EQ(TypeDescription(ListTypes(VolumeFamily()).back()), "barrel");
+    EXPECT_EQ(ListTypes(VolumeFamily()).back(), TypeNamed("Velocity", "fpm") + 1);
+    EXPECT_EQ(TypeNamed("Energy", "Joules"), TypeNamed("Velocity", "fpm") + 2);
+    EXPECT_LT(TypeNamed("Energy", "Joules"), TypeNamed("Energy", "KJ"));
+}
+
+TEST_F(CustConvs, SharedDescriptionsAreDistinctTypesOfTheirFamilies) {
+    EXPECT_NE(TypeNamed("Heat Flow Rate", "kW"), TypeNamed("Power", "kW"));
+    EXPECT_NE(TypeNamed("Heat Flow Rate", "Tons"), TypeNamed("Mass", "Tons"));
+    EXPECT_THROW(ConvertValue(1, TypeNamed("Heat Flow Rate", "kW"), TypeNamed("Power", "kW")),
+                 EConversionError);
+    EXPECT_EQ(Convert(1, "Heat Flow Rate", "Tons", "kW"), 3.516);
+    EXPECT_EQ(Convert(1, "Mass", "Tons", "Grams"), 907184.74);
+}
+
+TEST_F(CustConvs, ConvertsAsTheFactorsDictate) {
+    ExpectConversions("Volume Flow", {{1, "m³/s", "m³/hr", 3600}, {1, "m³/s", "cfm", 2119}});
+    ExpectConversions("Mass Flow", {{1, "kg/s", "lb/s", 2.205},
+                                    {1, "kg/s", "lb/hr", 7937.999999999999},
+                                    {3600, "lb/hr", "lb/s", 1}});
+    ExpectConversions("Velocity", {{1, "m/s", "ft/s", 3.2809999999999997},
+                                   {1, "m/s", "fpm", 196.85},
+                                   {60, "fpm", "ft/s", 1.0000508001016002}});
+    ExpectConversions("Pressure", {{1, "Bar", "psi", 14.5032632342277},
+                                   {1, "Atm", "Pa", 101325},
+                                   {1, "Atm", "kPa", 101.325}});
+    ExpectConversions("Energy", {{1, "Btu", "Joules", 1055}, {1, "KJ", "Joules", 1000}});
+    ExpectConversions("Volume", {{1, "barrel", "CubicMeters", 0.159}});
+}
+
+// True when stored is the double nearest to the exact quotient 10^scale / n.
+bool IsNearestDoubleToQuotient(double stored, std::uint64_t n, int scale) {
+    int exponent = 0;
+    const double fraction = std::frexp(stored, &exponent);
+    const auto significand = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
+    const int shift = 1 - (exponent - 53); // stored = significand * 2^(exponent - 53)
+    unsigned __int128 target = 1;
+    for (int i = 0; i < scale; ++i)
+        target *= 10;
+    target <<= shift;
+    // |stored - 10^scale / n| <= half a unit in the last place, scaled by 2^shift * n.
+    return (2 * significand - 1) * n <= target && target <= (2 * significand + 1) * n;
+}
+
+TEST_F(CustConvs, ReciprocalFactorsAreTheExactQuotientsRoundedOnce) {
+    struct Case {
+        const char* Family;
+        const char* Type;
+        const char* Base;
+        double Stored;
+        std::uint64_t Digits; // x = Digits / 10^Scale
+        int Scale;
+        double X;
+        bool AboveDoubleDivision;
+    };
+    const Case cases[] = {
+        {"Volume Flow", "m³/hr", "m³/s", 0.0002777777777777778, 3600, 0, 3600, false},
+        {"Volume Flow", "cfm", "m³/s", 0.00047192071731949034, 2119, 0, 2119, false},
+        {"Mass Flow", "lb/s", "kg/s", 0.45351473922902497, 2205, 3, 2.205, true},
+        {"Mass Flow", "lb/hr", "kg/s", 0.00012597631645250694, 7938, 0, 7938, false},
+        {"Heat Flow Rate", "Btu/hr", "kW", 0.0002929973630237328, 3413, 0, 3413, false},
+        {"Heat Flow Rate", "kCal/hr", "kW", 0.0011630611770179111, 8598, 1, 859.8, false},
+        {"Specific Volume", "ft³/lb", "m³/kg", 0.062421972534332085, 1602, 2, 16.02, false},
+        {"Velocity", "ft/s", "m/s", 0.3047851264858275, 3281, 3, 3.281, true},
+        {"Velocity", "fpm", "m/s", 0.00508001016002032, 19685, 2, 196.85, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Convert(1, c.Family, c.Type, c.Base), c.Stored) << c.Type;
+        EXPECT_TRUE(IsNearestDoubleToQuotient(c.Stored, c.Digits, c.Scale)) << c.Type;
+        const double division = 1.0 / c.X;
+        EXPECT_EQ(c.AboveDoubleDivision ? std::nextafter(division, 1.0) : division, c.Stored)
+            << c.Type;
+    }
+}
+
+} // namespace
+} // namespace menzar
