@@ -13,7 +13,7 @@ setup:
 	@bash scripts/setup.sh
 
 build: setup
-	cmake -S . -B build $(CONFIG) > /dev/null
+	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON > /dev/null
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -23,7 +23,7 @@ test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 sanitize: setup
-	cmake -S . -B build-asan $(CONFIG) -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null
+	cmake -S . -B build-asan $(CONFIG) -DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,255 @@
+#include "app/MenzarUnit.h"
+
+#include "app/MenzarUnitFamilyBox.h"
+#include "app/MenzarUnitLayout.h"
+#include "app/MenzarUnitListBox.h"
+#include "app/MenzarUnitPlacement.h"
+#include "app/MenzarUnitSpinner.h"
+#include "app/SettingsStore.h"
+#include "app/VersionInfo.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+// Outside any namespace, as Qt's resource initialisation requires; the images live in a static
+// library, so they are pulled in by name.
+static void InitMenzarResources() {
+    Q_INIT_RESOURCE(menzar);
+}
+
+namespace menzar {
+namespace {
+
+constexpr char HelpPage[] = "Help/index.htm";
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A control with its designed name and the name assistive technology reads out.
+template <typename Control>
+Control* Named(Control* control, const char* name, const QString& accessibleName) {
+    control->setObjectName(QLatin1String(name));
+    control->setAccessibleName(accessibleName);
+    return control;
+}
+
+void Place(QWidget& control, const TBounds& bounds) {
+    control.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+// The sizes a window icon is drawn at; desktops take larger ones from the installed icon theme.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/menzar/menzar-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+TForm1::TForm1(std::string programPath, TErrorBox errorBox)
+    : programPath_(std::move(programPath)),
+      errorBox_(errorBox ? std::move(errorBox) : CriticalErrorBox(this)), logic_(*this) {
+    InitMenzarResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowIcon(ProgramIcon());
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(design::FontPixelHeight);
+    setFont(font);
+    CreateControls();
+    setMinimumSize(design::MinimumOuterWidth - design::FrameWidth,
+                   design::MinimumOuterHeight - design::FrameHeight);
+    move(design::WindowOuter.Left, design::WindowOuter.Top);
+    resize(design::WindowOuter.Width - design::FrameWidth,
+           design::WindowOuter.Height - design::FrameHeight);
+}
+
+TForm1::~TForm1() = default;
+
+template <typename... Args> auto TForm1::Guarded(void (TForm1::*handler)(Args...)) {
+    return [this, handler](Args... args) {
+        RunGuarded(errorBox_, [&] { (this->*handler)(args...); });
+    };
+}
+
+void TForm1::CreateControls() {
+    ToolBar1 = Named(new QToolBar(this), "ToolBar1", tr("Tool bar"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(24, 24));
+    ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
+    ToolButton1->setText(tr("&Help"));
+    ToolButton1->setIcon(QIcon(QStringLiteral(":/menzar/help.png")));
+    ToolButton1->setIconSize(QSize(24, 24));
+    ToolButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolButton1->setAutoRaise(true);
+    ToolButton1->setFixedHeight(design::ToolButtonHeight);
+    ToolButton1->setFocusPolicy(Qt::NoFocus);
+    ToolButton1->setToolTip(tr("Open the help page (Alt+H)"));
+    ToolBar1->addWidget(ToolButton1);
+    connect(ToolButton1, &QToolButton::clicked, this, Guarded(&TForm1::ToolButton1Click));
+
+    ConvFamilies = Named(new TFamilyBox(this), "ConvFamilies", tr("Family"));
+    Place(*ConvFamilies, design::ConvFamilies);
+    connect(ConvFamilies, &TFamilyBox::Changed, this, Guarded(&TForm1::ConvFamiliesChange));
+
+    ConvValue = Named(new QLineEdit(ToQString(logic_.ValueText()), this), "ConvValue", tr("Value"));
+    Place(*ConvValue, design::ConvValue);
+    connect(ConvValue, &QLineEdit::textChanged, this, Guarded(&TForm1::ConvValueChange));
+
+    ConvValueIncDec = Named(new TUpDown(*ConvValue, this), "ConvValueIncDec", tr("Step value"));
+    Place(*ConvValueIncDec, design::ConvValueIncDec);
+
+    ConvTypes = Named(new TListBox(this), "ConvTypes", tr("Base unit"));
+    Place(*ConvTypes, design::ConvTypes);
+    connect(ConvTypes, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvTypesClick));
+
+    ConvResults = Named(new TListBox(this), "ConvResults", tr("Results"));
+    // A fixed light background, so the text colour is fixed with it.
+    QPalette resultColours = ConvResults->palette();
+    resultColours.setColor(QPalette::Base, QColor(225, 238, 244));
+    resultColours.setColor(QPalette::Text, Qt::black);
+    ConvResults->setPalette(resultColours);
+    ConvResults->setFocusPolicy(Qt::ClickFocus);
+    Place(*ConvResults, design::ConvResults);
+    connect(ConvResults, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvResultsClick));
+    // Tab skips the results; this key reaches them.
+    auto* toResults = new QShortcut(QKeySequence(tr("Alt+R")), this);
+    connect(toResults, &QShortcut::activated, ConvResults,
+            [this] { ConvResults->setFocus(Qt::ShortcutFocusReason); });
+
+    StatusBar1 = Named(new QStatusBar(this), "StatusBar1", tr("Status bar"));
+    StatusBar1->setSizeGripEnabled(true);
+    statusText_ = Named(new QLabel(StatusBar1), "StatusText", tr("Status"));
+    StatusBar1->addWidget(statusText_, 1);
+
+    setTabOrder(ConvTypes, ConvValue);
+    setTabOrder(ConvValue, ConvFamilies);
+    ConvTypes->setFocus();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window system's own show events (restoring from minimized) are no new showing.
+    if (!event->spontaneous()) RunGuarded(errorBox_, [this] { FormShow(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A failure keeps the window open, so nothing typed is lost with it.
+    event->setAccepted(RunGuarded(errorBox_, [this] { FormClose(); }));
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormShow() {
+    keyPath_ = SettingsKeyPath(programPath_);
+    setWindowTitle(ToQString(VersionTitle(programPath_)));
+    TWidgetPlacement placement(*this);
+    RestorePlacement(placement, false, true, PrimaryScreenSize(), keyPath_);
+    {
+        const SettingsStore store(keyPath_);
+        saved_.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
+        saved_.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
+    }
+    logic_.Starting(saved_);
+}
+
+void TForm1::FormClose() {
+    const TWidgetPlacement placement(*this);
+    SavePlacement(placement, keyPath_);
+    const TSavedValues values = logic_.Saving();
+    const SettingsStore store(keyPath_);
+    store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
+    store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
+}
+
+void TForm1::FormResize() {
+    // The rule sets widths and lefts; tops stay, the lists keep their distance to the bottom edge
+    // and the bars span the width.
+    const TResizeLayout rule = ResizeRule(width() + design::FrameWidth);
+    const int listHeight = height() - design::ConvTypes.Top - design::ListBottomGap;
+    ConvTypes->setGeometry(design::ConvTypes.Left, design::ConvTypes.Top, rule.TypesWidth,
+                           listHeight);
+    ConvFamilies->setGeometry(design::ConvFamilies.Left, design::ConvFamilies.Top,
+                              rule.FamiliesWidth, design::ConvFamilies.Height);
+    ConvResults->setGeometry(rule.ResultsLeft, design::ConvResults.Top, rule.ResultsWidth,
+                             listHeight);
+    ConvValue->setGeometry(rule.ValueLeft, design::ConvValue.Top, rule.ValueWidth,
+                           design::ConvValue.Height);
+    ConvValueIncDec->setGeometry(rule.IncDecLeft, design::ConvValueIncDec.Top,
+                                 design::ConvValueIncDec.Width, design::ConvValueIncDec.Height);
+    ToolBar1->setGeometry(0, 0, width(), ToolBar1->sizeHint().height());
+    StatusBar1->setGeometry(0, height() - design::StatusBarHeight, width(),
+                            design::StatusBarHeight);
+}
+
+void TForm1::ToolButton1Click() {
+    // Relative to the current directory, as the page has always been looked up.
+    const QFileInfo page(QDir::current().filePath(QString::fromLatin1(HelpPage)));
+    if (page.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+}
+
+void TForm1::ConvFamiliesChange(int position) {
+    logic_.SelectFamily(position);
+    logic_.ConvFamiliesChange();
+}
+
+void TForm1::ConvTypesClick(int row) {
+    logic_.SelectType(row);
+    logic_.ConvTypesClick();
+}
+
+void TForm1::ConvValueChange(const QString& text) {
+    logic_.SetValueText(text.toStdString());
+}
+
+void TForm1::ConvResultsClick(int row) {
+    logic_.SelectResult(row);
+    const std::optional<std::string> sentence = logic_.ConvResultsClick();
+    if (!sentence) return;
+    statusText_->setText(ToQString(*sentence));
+    QGuiApplication::clipboard()->setText(ToQString(*sentence));
+}
+
+void TForm1::FamiliesChanged() {
+    ConvFamilies->Mirror(logic_.Families(), logic_.SelectedFamily());
+}
+
+void TForm1::TypesChanged() {
+    const std::vector<TListEntry>& types = logic_.Types();
+    ConvTypes->Mirror(
+        types.size(), [&](std::size_t i) { return ToQString(types[i].Text); },
+        logic_.SelectedType());
+}
+
+void TForm1::ValueTextChanged() {
+    const QSignalBlocker blocker(ConvValue);
+    ConvValue->setText(ToQString(logic_.ValueText()));
+}
+
+void TForm1::ResultsChanged() {
+    const std::vector<std::string>& results = logic_.Results();
+    ConvResults->Mirror(
+        results.size(), [&](std::size_t i) { return ToQString(results[i]); },
+        logic_.SelectedResult());
+}
+
+} // namespace menzar

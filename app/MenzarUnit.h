@@ -1,0 +1,85 @@
+#pragma once
+// The converter window Form1: its controls at their designed places, the rule that re-lays them
+// out on every size change, and the events that run the converter logic, the settings store, the
+// version title and the help page.
+//
+// Controls (object names as designed): ToolBar1 with ToolButton1 ("&Help"), ConvFamilies (editable
+// drop-down), ConvValue (value box) with its spinner ConvValueIncDec, ConvTypes (base units),
+// ConvResults (result lines) and StatusBar1. Tab order ConvTypes, ConvValue, ConvFamilies; the tool
+// bar, the spinner and ConvResults take no focus by Tab (Alt+H clicks Help, Alt+R goes to the
+// results). Changes the program makes to a list or a selection raise no event; every change of
+// the value text recomputes the results.
+
+#include "app/ConverterLogic.h"
+#include "app/MenzarUnitErrorBox.h"
+
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace menzar {
+
+class TFamilyBox;
+class TListBox;
+class TUpDown;
+
+class TForm1 final : public QWidget, private IConverterView {
+    Q_OBJECT
+
+public:
+    // programPath: the running program's full path; the settings key and the title come from it.
+    // errorBox: where an error escaping a handler is shown; the platform's error box when empty.
+    explicit TForm1(std::string programPath, TErrorBox errorBox = {});
+    ~TForm1() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    // A slot that runs the handler through the one catch point of the window's handlers.
+    template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...));
+
+    // The window's handlers.
+    void FormShow();
+    void FormClose();
+    void FormResize();
+    void ToolButton1Click();
+    void ConvFamiliesChange(int position);
+    void ConvTypesClick(int row);
+    void ConvValueChange(const QString& text);
+    void ConvResultsClick(int row);
+
+    // The converter logic's changes, mirrored into the controls.
+    void FamiliesChanged() override;
+    void TypesChanged() override;
+    void ValueTextChanged() override;
+    void ResultsChanged() override;
+
+    const std::string programPath_;
+    TErrorBox errorBox_;
+    TConverterLogic logic_;
+    // Kept from the show sequence until the window closes.
+    std::string keyPath_;
+    TSavedValues saved_;
+
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    TFamilyBox* ConvFamilies = nullptr;
+    QLineEdit* ConvValue = nullptr;
+    TUpDown* ConvValueIncDec = nullptr;
+    TListBox* ConvTypes = nullptr;
+    TListBox* ConvResults = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* statusText_ = nullptr;
+};
+
+} // namespace menzar

@@ -1,0 +1,35 @@
+#pragma once
+// How an error that escapes a handler of the window reaches the user: one error box, titled with
+// the application title, and the program goes on.
+
+#include <QString>
+
+#include <functional>
+#include <string_view>
+
+class QWidget;
+
+namespace menzar {
+
+// The application title: the application's name (its task-bar text) and every error box's title.
+inline constexpr char ApplicationTitle[] = "Menzar";
+
+// The box's text: the message, with a full stop appended when its last character has a higher
+// code than the full stop ("Failed to create key Form1" gains one; "...location." and
+// "Invalid data type for 'ConvValue'", whose quote sorts below it, do not).
+QString ErrorBoxText(std::string_view message);
+
+// Shows one error text. The window takes the box it uses, so tests capture the text instead of
+// running a modal loop.
+using TErrorBox = std::function<void(const QString& text)>;
+
+// The platform box: critical, titled with the application title, an OK button, modal to parent
+// (application-modal when parent is null).
+TErrorBox CriticalErrorBox(QWidget* parent);
+
+// The one catch point of the window's handlers: runs handler; an error escaping it is shown in the
+// box and swallowed. True when the handler ran to its end. Errors never unwind through Qt's own
+// frames, which do not support exceptions.
+bool RunGuarded(const TErrorBox& box, const std::function<void()>& handler);
+
+} // namespace menzar

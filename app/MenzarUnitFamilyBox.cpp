@@ -1,0 +1,59 @@
+#include "app/MenzarUnitFamilyBox.h"
+
+#include "platform/LocaleCompare.h"
+
+#include <QCompleter>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace menzar {
+
+TFamilyBox::TFamilyBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    auto* completer = new QCompleter(model(), this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    setCompleter(completer);
+    // Choosing from the list and typing both end here: choosing sets the text.
+    connect(this, &QComboBox::editTextChanged, this, &TFamilyBox::TextChanged);
+}
+
+void TFamilyBox::Mirror(const std::vector<TListEntry>& entries, int selected) {
+    const QSignalBlocker blocker(this);
+    clear();
+    for (const TListEntry& entry : entries)
+        addItem(QString::fromStdString(entry.Text));
+    setCurrentIndex(selected);
+    selected_ = currentIndex();
+}
+
+void TFamilyBox::TextChanged(const QString& text) {
+    const std::string wanted = text.toStdString();
+    selected_ = -1;
+    for (int i = 0; i < count() && selected_ < 0; ++i)
+        if (SameText(itemText(i).toStdString(), wanted)) selected_ = i;
+    if (selected_ >= 0 && selected_ != currentIndex()) SelectKeepingEdit(selected_);
+    emit Changed(selected_);
+}
+
+void TFamilyBox::SelectKeepingEdit(int position) {
+    QLineEdit& edit = *lineEdit();
+    const QString text = edit.text();
+    const int cursor = edit.cursorPosition();
+    const int selectionStart = edit.selectionStart();
+    const int selectionLength = edit.selectionLength();
+    const QSignalBlocker boxBlocker(this);
+    const QSignalBlocker editBlocker(&edit);
+    setCurrentIndex(position);
+    edit.setText(text);
+    // Inline completion leaves the completed tail selected with the cursor at its start.
+    if (selectionLength == 0)
+        edit.setCursorPosition(cursor);
+    else if (cursor == selectionStart)
+        edit.setSelection(selectionStart + selectionLength, -selectionLength);
+    else
+        edit.setSelection(selectionStart, selectionLength);
+}
+
+} // namespace menzar

@@ -1,0 +1,49 @@
+#include "app/MenzarUnitListBox.h"
+
+#include "app/MenzarUnitLayout.h"
+
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace menzar {
+namespace {
+
+class TFixedRowHeight final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), design::ListItemHeight};
+    }
+};
+
+} // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TFixedRowHeight(this));
+    connect(this, &QListWidget::itemSelectionChanged, this,
+            [this] { emit SelectionChanged(SelectedRow()); });
+}
+
+int TListBox::SelectedRow() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void TListBox::Mirror(std::size_t count, const std::function<QString(std::size_t)>& textAt,
+                      int selected) {
+    const QSignalBlocker blocker(this);
+    const auto rows = static_cast<int>(count);
+    while (this->count() > rows)
+        delete takeItem(this->count() - 1);
+    for (int row = 0; row < rows; ++row) {
+        const QString text = textAt(static_cast<std::size_t>(row));
+        if (row < this->count())
+            item(row)->setText(text);
+        else
+            addItem(text);
+    }
+    setCurrentRow(selected);
+}
+
+} // namespace menzar

@@ -1,0 +1,35 @@
+// Menzar: the process's start-up, its one window and event loop, and its shut-down.
+
+#include "app/MenzarUnit.h"
+#include "app/MenzarUnitErrorBox.h"
+#include "app/MenzarUnitLifecycle.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // Qt adopts the user's locale for the C library as well; numbers are read and written by the
+    // program's own number text, and no C-library number conversion may follow another mark.
+    std::setlocale(LC_NUMERIC, "C");
+
+    std::optional<menzar::TProcessModules> modules;
+    try {
+        modules.emplace();
+    } catch (const std::exception& error) {
+        menzar::CriticalErrorBox(nullptr)(menzar::ErrorBoxText(error.what()));
+        return EXIT_FAILURE;
+    }
+
+    QApplication::setApplicationName(menzar::ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("menzar"));
+
+    // Declared after the modules, so the window is gone before they end.
+    menzar::TForm1 form(QCoreApplication::applicationFilePath().toStdString());
+    form.show();
+    return QApplication::exec();
+}

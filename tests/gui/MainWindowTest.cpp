@@ -1,0 +1,291 @@
+// The converter window driven as a person drives it: mouse clicks and keys on its controls.
+
+#include "WindowFixture.h"
+#include "app/MenzarUnitErrorBox.h"
+#include "app/MenzarUnitFamilyBox.h"
+#include "app/MenzarUnitLayout.h"
+#include "app/MenzarUnitListBox.h"
+#include "app/MenzarUnitSpinner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+namespace menzar {
+namespace {
+
+struct TResizeRow {
+    int outerWidth;
+    int typesWidth; // also the family box's
+    int resultsWidth;
+    int valueWidth;
+    int rightLeft; // the results' and the value box's
+    int incDecLeft;
+};
+
+const TResizeRow ResizeTable[] = {
+    {300, 130, 140, 115, 145, 265},
+    {301, 130, 140, 115, 145, 265},
+    {440, 200, 210, 185, 215, 405},
+    {800, 380, 390, 365, 395, 765},
+};
+
+TEST(ResizeRule, GivesTheDesignedWidthsAndLefts) {
+    for (const TResizeRow& row : ResizeTable) {
+        SCOPED_TRACE(row.outerWidth);
+        const TResizeLayout layout = ResizeRule(row.outerWidth);
+        EXPECT_EQ(layout.TypesWidth, row.typesWidth);
+        EXPECT_EQ(layout.FamiliesWidth, row.typesWidth);
+        EXPECT_EQ(layout.ResultsWidth, row.resultsWidth);
+        EXPECT_EQ(layout.ValueWidth, row.valueWidth);
+        EXPECT_EQ(layout.ResultsLeft, row.rightLeft);
+        EXPECT_EQ(layout.ValueLeft, row.rightLeft);
+        EXPECT_EQ(layout.IncDecLeft, row.incDecLeft);
+    }
+}
+
+TEST(ErrorBoxText, AppendsAFullStopAfterACharacterAboveIt) {
+    const struct {
+        const char* message;
+        const char* text;
+    } rows[] = {
+        {"Invalid data type for 'ConvValue'", "Invalid data type for 'ConvValue'"}, // '\'' < '.'
+        {"No fixed file info", "No fixed file info."},
+        {"Could not find My Documents folder location.",
+         "Could not find My Documents folder location."},
+        {"Failed to create key Form1/", "Failed to create key Form1/."}, // '/' is just above '.'
+        {"a, b, c-", "a, b, c-"},                                        // '-' is just below
+        {"ends in a blank ", "ends in a blank "},
+        {"20 \xc2\xb0", "20 \xc2\xb0."}, // "°": every byte of a multi-byte character is above
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ErrorBoxText(row.message), QString::fromUtf8(row.text)) << row.message;
+}
+
+class MainWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ShowWindow();
+    }
+
+    QLineEdit& Value() const { return Get<QLineEdit>("ConvValue"); }
+    TFamilyBox& Families() const { return Get<TFamilyBox>("ConvFamilies"); }
+    TListBox& Types() const { return Get<TListBox>("ConvTypes"); }
+    TListBox& Results() const { return Get<TListBox>("ConvResults"); }
+
+    void ClickRow(QListWidget& list, int row) const {
+        const QRect place = list.visualItemRect(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    void ReplaceValue(const QString& text) const {
+        Value().selectAll();
+        QTest::keyClick(&Value(), Qt::Key_Backspace);
+        QTest::keyClicks(&Value(), text);
+    }
+
+    QToolButton& Arrow(Qt::ArrowType arrow) const {
+        for (QToolButton* button : Get<TUpDown>("ConvValueIncDec").findChildren<QToolButton*>())
+            if (button->arrowType() == arrow) return *button;
+        throw std::logic_error("no arrow button");
+    }
+};
+
+TEST_F(MainWindowTest, FirstStartShowsAreaInAcresUnderTheProgramsTitle) {
+    EXPECT_EQ(form_->windowTitle(), "Menzar 1.1.1.0");
+    ASSERT_EQ(Families().count(), 20);
+    EXPECT_EQ(Families().itemText(0), "Area");
+    EXPECT_EQ(Families().itemText(6), "Euro");
+    EXPECT_EQ(Families().itemText(19), "Volume Flow");
+    EXPECT_EQ(Families().SelectedPosition(), 0);
+    EXPECT_EQ(Families().currentText(), "Area");
+    EXPECT_EQ(Types().SelectedRow(), 0);
+    EXPECT_EQ(Types().item(0)->text(), "Acres");
+    EXPECT_EQ(Value().text(), "1");
+    const QStringList results = Lines(Results());
+    ASSERT_EQ(results.size(), 16);
+    EXPECT_EQ(results[0], "1 Acres");
+    EXPECT_EQ(results[4], "4.04686E007 SquareCentimeters");
+    EXPECT_EQ(results[7], "43560 SquareFeet");
+    EXPECT_EQ(results[15], "4840 SquareYards");
+    EXPECT_EQ(Results().SelectedRow(), -1);
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(MainWindowTest, ResizeRulePlacesTheControlsAtEveryWidth) {
+    // The first layout is already the rule's: 193 became 200.
+    EXPECT_EQ(Types().width(), 200);
+    for (const TResizeRow& row : ResizeTable) {
+        SCOPED_TRACE(row.outerWidth);
+        form_->resize(row.outerWidth - design::FrameWidth, 402);
+        EXPECT_EQ(form_->width() + design::FrameWidth, row.outerWidth);
+        EXPECT_EQ(Types().geometry(), QRect(8, 72, row.typesWidth, 308));
+        EXPECT_EQ(Families().geometry(), QRect(8, 40, row.typesWidth, 21));
+        EXPECT_EQ(Results().geometry(), QRect(row.rightLeft, 72, row.resultsWidth, 308));
+        EXPECT_EQ(Value().geometry(), QRect(row.rightLeft, 40, row.valueWidth, 21));
+        EXPECT_EQ(Get<TUpDown>("ConvValueIncDec").geometry(), QRect(row.incDecLeft, 40, 16, 21));
+    }
+}
+
+TEST_F(MainWindowTest, WindowStaysAtLeast300PixelsWideAndHighWithListsAnchoredToTheBottom) {
+    form_->resize(100, 100);
+    EXPECT_EQ(form_->width() + design::FrameWidth, 300);
+    EXPECT_EQ(form_->height() + design::FrameHeight, 300);
+    EXPECT_EQ(Types().height(), form_->height() - 94);
+    form_->resize(592, 600);
+    EXPECT_EQ(Results().height(), 600 - 94);
+    EXPECT_EQ(Get<QStatusBar>("StatusBar1").geometry(), QRect(0, 600 - 19, 592, 19));
+}
+
+TEST_F(MainWindowTest, SpinnerStepsWholeNumbersWithinItsRangeAndEachStepRecomputes) {
+    for (const char* expected : {"2 Acres", "3 Acres", "4 Acres"}) {
+        QTest::mouseClick(&Arrow(Qt::UpArrow), Qt::LeftButton);
+        EXPECT_EQ(Results().item(0)->text(), expected);
+    }
+    EXPECT_EQ(Value().text(), "4");
+
+    ReplaceValue("32000");
+    QTest::mouseClick(&Arrow(Qt::UpArrow), Qt::LeftButton);
+    EXPECT_EQ(Value().text(), "32000");
+    QTest::keyClick(&Value(), Qt::Key_Down);
+    EXPECT_EQ(Value().text(), "31999");
+    EXPECT_EQ(Results().item(0)->text(), "31999 Acres");
+
+    ReplaceValue("-32000");
+    QTest::mouseClick(&Arrow(Qt::DownArrow), Qt::LeftButton);
+    EXPECT_EQ(Value().text(), "-32000");
+    // Text that is no whole number: the spinner goes on from its own position.
+    ReplaceValue("2.5");
+    QTest::keyClick(&Value(), Qt::Key_Up);
+    EXPECT_EQ(Value().text(), "-31999");
+    EXPECT_EQ(Results().item(0)->text(), "-31999 Acres");
+}
+
+TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {
+    Value().setFocus();
+    Value().end(false);
+    QTest::keyClicks(&Value(), "0");
+    EXPECT_EQ(Results().item(7)->text(), "435600 SquareFeet");
+    ReplaceValue("1e400");
+    EXPECT_EQ(Lines(Results()), QStringList{"Cannot parse value"});
+    ReplaceValue("abc");
+    EXPECT_EQ(Results().item(1)->text(), "0 Ares");
+}
+
+TEST_F(MainWindowTest, ChoosingAFamilyRebuildsTheTypesWithTheFirstSelected) {
+    QTest::keyClick(&Families(), Qt::Key_Down);
+    EXPECT_EQ(Families().currentText(), "Conductance");
+    EXPECT_EQ(Lines(Types()), (QStringList{"Btu/hr·ft²·°F", "W/m²K"}));
+    EXPECT_EQ(Types().SelectedRow(), 0);
+    EXPECT_EQ(Lines(Results()), (QStringList{"1 Btu/hr·ft²·°F", "5.678 W/m²K"}));
+
+    // Typing completes inline, ignoring case, and selects what the text names.
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Families().setFocus();
+    QLineEdit& familyText = *Families().lineEdit();
+    familyText.selectAll();
+    QTest::keyClicks(&familyText, "temp");
+    EXPECT_EQ(familyText.text(), "temperature");
+    EXPECT_EQ(familyText.selectedText(), "erature");
+    EXPECT_EQ(Families().SelectedPosition(), 14);
+    EXPECT_EQ(Lines(Types()),
+              (QStringList{"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}));
+    ReplaceValue("-40");
+    EXPECT_EQ(Lines(Results()), (QStringList{"-40 Celsius", "-40 Fahrenheit", "233.15 Kelvin",
+                                             "419.67 Rankine", "-32 Reaumur"}));
+
+    // Text that names no family selects none and leaves types and results as they were.
+    familyText.selectAll();
+    QTest::keyClick(&familyText, Qt::Key_Backspace);
+    QTest::keyClicks(&familyText, "xyz");
+    EXPECT_EQ(Families().SelectedPosition(), -1);
+    EXPECT_EQ(Types().count(), 5);
+    EXPECT_EQ(Results().item(0)->text(), "-40 Celsius");
+}
+
+TEST_F(MainWindowTest, ChoosingABaseTypeByMouseOrKeyboardRecomputes) {
+    ClickRow(Types(), 7);
+    EXPECT_EQ(Types().SelectedRow(), 7);
+    EXPECT_EQ(Results().item(7)->text(), "1 SquareFeet");
+    QTest::keyClick(&Types(), Qt::Key_Up);
+    EXPECT_EQ(Results().item(6)->text(), "1 SquareDecimeters");
+}
+
+TEST_F(MainWindowTest, ClickingAResultShowsAndCopiesItsSentence) {
+    ClickRow(Results(), 7);
+    const QString sentence = "1 Acres = 43560 SquareFeet";
+    EXPECT_EQ(Get<QLabel>("StatusText").text(), sentence);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sentence);
+
+    QTest::keyClick(&Results(), Qt::Key_Down);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 Acres = 0.404686 SquareHectometers");
+    // A recomputation drops the selection; the status line keeps the last sentence.
+    ReplaceValue("2");
+    EXPECT_EQ(Results().SelectedRow(), -1);
+    EXPECT_EQ(Get<QLabel>("StatusText").text(), "1 Acres = 0.404686 SquareHectometers");
+}
+
+TEST_F(MainWindowTest, TabVisitsTypesValueAndFamiliesOnly) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_TRUE(Types().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Value().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Families().hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Types().hasFocus());
+    // The results are reached by their own key.
+    QTest::keyClick(form_.get(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(Results().hasFocus());
+}
+
+// Receives what the window asks the desktop to open.
+class TOpenedUrls : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheCurrentFolderAndSaysNothingWhenMissing) {
+    TOpenedUrls opened;
+    QDesktopServices::setUrlHandler("file", &opened, "Open");
+    const QString previous = QDir::currentPath();
+    const QDir root(QStringLiteral(MENZAR_TEST_DATA_DIR "/../.."));
+
+    QDir::setCurrent(root.absolutePath());
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    // The key's click comes a moment later, as the button is shown pressed first.
+    QTest::keyClick(form_.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
+    EXPECT_TRUE(Types().hasFocus());
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    QTest::mouseClick(&Get<QToolButton>("ToolButton1"), Qt::LeftButton);
+
+    QDir::setCurrent(previous);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opened.urls,
+              QList<QUrl>{QUrl::fromLocalFile(root.absoluteFilePath("Help/index.htm"))});
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+} // namespace
+} // namespace menzar
+
+#include "MainWindowTest.moc"

@@ -1,0 +1,64 @@
+#pragma once
+// A converter window as the program shows it, in a fresh settings folder of its own, with the
+// error boxes it would show captured instead of run.
+
+#include "GuiTestEnvironment.h"
+#include "app/MenzarUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace menzar {
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config_.isValid());
+        setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+    }
+
+    // A new window, shown; the one shown before is destroyed without closing.
+    TForm1& ShowWindow() {
+        form_.reset();
+        form_ = std::make_unique<TForm1>(QCoreApplication::applicationFilePath().toStdString(),
+                                         [this](const QString& text) { errorBoxes_ << text; });
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        return *form_;
+    }
+
+    template <typename Control> Control& Get(const char* name) const {
+        auto* control = form_->findChild<Control*>(QString::fromLatin1(name));
+        if (control == nullptr) throw std::logic_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    static QStringList Lines(const QListWidget& list) {
+        QStringList lines;
+        for (int row = 0; row < list.count(); ++row)
+            lines << list.item(row)->text();
+        return lines;
+    }
+
+    QTemporaryDir config_;
+    QStringList errorBoxes_;
+    std::unique_ptr<TForm1> form_;
+};
+
+} // namespace menzar

@@ -1,0 +1,156 @@
+// What the converter window keeps between runs: the show sequence restores the placement and the
+// two saved values, the close sequence saves them, and a settings failure in either is shown in
+// one error box while the program goes on.
+
+#include "WindowFixture.h"
+#include "app/MenzarUnitFamilyBox.h"
+#include "app/MenzarUnitListBox.h"
+#include "app/SettingsStore.h"
+#include "platform/RegistryHive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <string>
+#include <vector>
+
+namespace menzar {
+namespace {
+
+std::string ProgramKey() {
+    return SettingsKeyPath(QCoreApplication::applicationFilePath().toStdString());
+}
+
+std::string Dword(std::uint32_t value) {
+    std::string data(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        data[i] = static_cast<char>(value >> (8 * i));
+    return data;
+}
+
+std::string Text(const std::string& text) {
+    return text + '\0';
+}
+
+// The values of one key of the user's hive, in their stored order.
+std::vector<RegValue> Section(const std::string& section) {
+    const HiveContent content = RegistryHive(*RegistryHive::UserHivePath()).Read();
+    for (const HiveContent::Key& key : content.Keys())
+        if (key.path == ProgramKey() + '\\' + section) return key.values;
+    return {};
+}
+
+class WindowSettingsTest : public WindowTest {
+protected:
+    QLineEdit& Value() const { return Get<QLineEdit>("ConvValue"); }
+    TFamilyBox& Families() const { return Get<TFamilyBox>("ConvFamilies"); }
+    TListBox& Results() const { return Get<TListBox>("ConvResults"); }
+};
+
+TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresThem) {
+    ShowWindow();
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(&Families(), Qt::Key_Down);
+    Value().selectAll();
+    QTest::keyClicks(&Value(), "2.5");
+    form_->move(100, 120);
+    form_->resize(592, 473);
+    ASSERT_TRUE(form_->close());
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+
+    const HiveContent content = RegistryHive(*RegistryHive::UserHivePath()).Read();
+    std::vector<std::string> keys;
+    for (const HiveContent::Key& key : content.Keys())
+        keys.push_back(key.path);
+    EXPECT_EQ(keys, (std::vector<std::string>{ProgramKey(), ProgramKey() + "\\Form1",
+                                              ProgramKey() + "\\Settings"}));
+    EXPECT_EQ(Section("Form1"), (std::vector<RegValue>{
+                                    {"Left", RegKind::Dword, Dword(100)},
+                                    {"Top", RegKind::Dword, Dword(120)},
+                                    {"Width", RegKind::Dword, Dword(600)},
+                                    {"Height", RegKind::Dword, Dword(500)},
+                                    {"Visible", RegKind::Sz, Text("1")},
+                                    {"WinState", RegKind::Dword, Dword(0)},
+                                }));
+    EXPECT_EQ(Section("Settings"), (std::vector<RegValue>{
+                                       {"ConvFamily", RegKind::Dword, Dword(3)},
+                                       {"ConvValue", RegKind::Sz, Text("2.5")},
+                                   }));
+
+    ShowWindow();
+    EXPECT_EQ(Families().SelectedPosition(), 3);
+    EXPECT_EQ(Families().currentText(), "Distance");
+    EXPECT_EQ(Value().text(), "2.5");
+    EXPECT_EQ(Results().item(0)->text(), "2.5 Angstroms");
+    EXPECT_EQ(form_->pos(), QPoint(100, 120));
+    EXPECT_EQ(form_->size(), QSize(592, 473));
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(WindowSettingsTest, SavedPlacementIsKeptOnTheScreen) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const SettingsStore store(ProgramKey());
+    store.WriteInt("Form1", "Left", -4);
+    store.WriteInt("Form1", "Top", 2000);
+    ShowWindow();
+    EXPECT_EQ(form_->pos(), QPoint(0, screen.height() - 200));
+    EXPECT_EQ(form_->size(), QSize(432, 402));
+}
+
+TEST_F(WindowSettingsTest, MaximizedWindowKeepsItsNormalBoundsForLater) {
+    ShowWindow();
+    form_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->isMaximized(); }));
+    ASSERT_TRUE(form_->close());
+    const std::vector<RegValue> placement = Section("Form1");
+    ASSERT_EQ(placement.size(), 6u);
+    EXPECT_EQ(placement[2].data, Dword(440));
+    EXPECT_EQ(placement[3].data, Dword(429));
+    EXPECT_EQ(placement[5].data, Dword(2));
+
+    ShowWindow();
+    EXPECT_TRUE(form_->isMaximized());
+    EXPECT_EQ(form_->normalGeometry().size(), QSize(432, 402));
+}
+
+TEST_F(WindowSettingsTest, SettingsFailureWhileShowingIsShownOnceAndTheProgramGoesOn) {
+    SettingsStore(ProgramKey()).WriteInt("Settings", "ConvValue", 7);
+    ShowWindow();
+    // The message ends in "'", below the full stop, so none is added.
+    EXPECT_EQ(errorBoxes_, QStringList{"Invalid data type for 'ConvValue'"});
+    EXPECT_EQ(form_->windowTitle(), "Menzar 1.1.1.0");
+    EXPECT_EQ(Families().count(), 0);
+    EXPECT_EQ(Results().count(), 0);
+
+    QTest::keyClicks(&Value(), "5");
+    EXPECT_EQ(Lines(Results()), QStringList{"No base type"});
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(Section("Settings"), (std::vector<RegValue>{
+                                       {"ConvValue", RegKind::Sz, Text("15")},
+                                       {"ConvFamily", RegKind::Dword, Dword(0xFFFFFFFF)},
+                                   }));
+    EXPECT_EQ(errorBoxes_.size(), 1);
+}
+
+TEST_F(WindowSettingsTest, SettingsFailureWhileClosingKeepsTheWindowOpen) {
+    ShowWindow();
+    // A file where the settings folder belongs: nothing can be written.
+    QTemporaryDir blocked;
+    QFile blocker(blocked.filePath("Korvane"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    setenv("XDG_CONFIG_HOME", blocked.path().toLocal8Bit().constData(), 1);
+    EXPECT_FALSE(form_->close());
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(errorBoxes_, QStringList{"Failed to create key Form1."});
+
+    setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
+    EXPECT_TRUE(form_->close());
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(errorBoxes_.size(), 1);
+}
+
+} // namespace
+} // namespace menzar
