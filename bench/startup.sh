@@ -12,27 +12,15 @@ program=$(realpath "${1:-$root/build/menzar}")
 runs=${2:-15}
 [[ -x "$program" ]] || { echo "startup: no program at $program (make build first)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid="" xev_pid=""
-cleanup() {
-  [[ -n "$xev_pid" ]] && kill "$xev_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xev_pid=""
+session_cleanup() { [[ -n "$xev_pid" ]] && kill "$xev_pid" 2>/dev/null || true; }
+# shellcheck source=../tests/xvfb-session.sh
+source "$root/tests/xvfb-session.sh"
 
 # The baseline, optimised as the program's own build is.
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -fPIC "$root/bench/EmptyWindow.cpp" $(pkg-config --cflags --libs Qt6Widgets) \
   -o "$work/empty_window"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-# Fresh settings and data folders: the same first start every run.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Every window mapped on the screen, reported as it happens.
 mkfifo "$work/maps"

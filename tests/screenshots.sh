@@ -15,22 +15,10 @@ shots=$(mkdir -p "${2:-$root/build/screenshots}" && cd "${2:-$root/build/screens
 magick=/usr/bin/convert
 [[ -x "$program" ]] || { echo "screenshots: no program at $program (make build first)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid="" menzar_pid=""
-cleanup() {
-  [[ -n "$menzar_pid" ]] && kill "$menzar_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number of its own, chosen by the server.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+menzar_pid=""
+session_cleanup() { [[ -n "$menzar_pid" ]] && kill "$menzar_pid" 2>/dev/null || true; }
+# shellcheck source=xvfb-session.sh
+source "$root/tests/xvfb-session.sh"
 
 start() {
   (cd "$root" && exec "$program") >>"$work/menzar.log" 2>&1 &
