@@ -25,8 +25,7 @@ inline Extended CheckResult(Extended r, Extended a, Extended b) {
     if (std::isfinite(r)) [[likely]]
         return r;
     if (std::isnan(r)) {
-        if (!std::isnan(a) && !std::isnan(b))
-            RaiseInvalidOp();
+        if (!std::isnan(a) && !std::isnan(b)) RaiseInvalidOp();
     } else if (std::isfinite(a) && std::isfinite(b)) {
         RaiseOverflow();
     }
@@ -34,14 +33,19 @@ inline Extended CheckResult(Extended r, Extended a, Extended b) {
 }
 } // namespace detail
 
-inline Extended Add(Extended a, Extended b) { return detail::CheckResult(a + b, a, b); }
-inline Extended Sub(Extended a, Extended b) { return detail::CheckResult(a - b, a, b); }
-inline Extended Mul(Extended a, Extended b) { return detail::CheckResult(a * b, a, b); }
+inline Extended Add(Extended a, Extended b) {
+    return detail::CheckResult(a + b, a, b);
+}
+inline Extended Sub(Extended a, Extended b) {
+    return detail::CheckResult(a - b, a, b);
+}
+inline Extended Mul(Extended a, Extended b) {
+    return detail::CheckResult(a * b, a, b);
+}
 
 inline Extended Div(Extended a, Extended b) {
     if (b == 0 && std::isfinite(a)) [[unlikely]] {
-        if (a == 0)
-            detail::RaiseInvalidOp();
+        if (a == 0) detail::RaiseInvalidOp();
         detail::RaiseZeroDivide(); // an infinite dividend stays infinite without an error
     }
     return detail::CheckResult(a / b, a, b);

@@ -23,8 +23,7 @@ icu::Locale UserCollationLocale() {
     }
     std::string locale = name != nullptr ? name : "";
     locale = locale.substr(0, locale.find_first_of(".@"));
-    if (locale.empty() || locale == "C" || locale == "POSIX")
-        return icu::Locale::getRoot();
+    if (locale.empty() || locale == "C" || locale == "POSIX") return icu::Locale::getRoot();
     return icu::Locale(locale.c_str());
 }
 
@@ -51,9 +50,9 @@ int CompareText(std::string_view a, std::string_view b) {
     // Each thread compares through its own clone: ICU collators are not shared across threads.
     thread_local const std::unique_ptr<icu::Collator> collator(ProcessCollator().clone());
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = collator->compareUTF8(
-        icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-        icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    const UCollationResult r =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     return static_cast<int>(r);
 }
 

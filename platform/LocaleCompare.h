@@ -10,6 +10,8 @@ namespace menzar {
 // Negative, zero or positive as a sorts before, equal to or after b. Texts are UTF-8.
 int CompareText(std::string_view a, std::string_view b);
 
-inline bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+inline bool SameText(std::string_view a, std::string_view b) {
+    return CompareText(a, b) == 0;
+}
 
 } // namespace menzar

@@ -20,11 +20,11 @@ TEST(LocaleCompare, IgnoresCase) {
 }
 
 TEST(LocaleCompare, SortsByLettersNotByCodes) {
-    std::vector<std::string> volume = {"UKPottle", "barrel", "AcreFeet", "Cords", "CubicMeters",
-                                       "Steres", "DryBushels", "UKGill"};
+    std::vector<std::string> volume = {"UKPottle",    "barrel", "AcreFeet",   "Cords",
+                                       "CubicMeters", "Steres", "DryBushels", "UKGill"};
     std::sort(volume.begin(), volume.end(),
               [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
-    const std::vector<std::string> expected = {"AcreFeet", "barrel",   "Cords",  "CubicMeters",
+    const std::vector<std::string> expected = {"AcreFeet",   "barrel", "Cords",  "CubicMeters",
                                                "DryBushels", "Steres", "UKGill", "UKPottle"};
     EXPECT_EQ(volume, expected);
 }
