@@ -1,5 +1,6 @@
 #include "app/SettingsStore.h"
 
+#include "numtext/NumberText.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/RegistryHive.h"
 
@@ -22,9 +23,7 @@ constexpr std::string_view kInvalidDataType = "Invalid data type for '%s'";
 constexpr std::string_view kNoDocumentsFolder = "Could not find My Documents folder location.";
 
 [[noreturn]] void Raise(std::string_view message, std::string_view name) {
-    std::string text(message);
-    text.replace(text.find("%s"), 2, name);
-    throw ERegistryException(text);
+    throw ERegistryException(Format(message, {name}));
 }
 
 std::string RunningExePath() {
