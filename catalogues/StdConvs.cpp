@@ -2,6 +2,7 @@
 
 #include "catalogues/StdConvsTexts.h"
 #include "catalogues/TemperatureTime.h"
+#include "catalogues/UnitTable.h"
 
 #include <span>
 #include <string_view>
@@ -11,14 +12,8 @@ namespace {
 
 namespace t = texts::std_convs;
 
-// One unit: its description and how many base units of its family it is.
-struct FactorRow {
-    std::string_view description;
-    double factor;
-};
-
 // Distance: base "Meters", factors in metres.
-constexpr FactorRow kDistanceTypes[] = {
+constexpr TUnitRow kDistanceTypes[] = {
     {t::Micromicrons, 0.000000000001},
     {t::Angstroms, 0.0000000001},
     {t::Millimicrons, 0.000000001},
@@ -53,7 +48,7 @@ constexpr FactorRow kDistanceTypes[] = {
 };
 
 // Area: base "SquareMeters", factors in square metres.
-constexpr FactorRow kAreaTypes[] = {
+constexpr TUnitRow kAreaTypes[] = {
     {t::SquareMillimeters, 0.000001},
     {t::SquareCentimeters, 0.0001},
     {t::SquareDecimeters, 0.01},
@@ -73,7 +68,7 @@ constexpr FactorRow kAreaTypes[] = {
 };
 
 // Volume: base "CubicMeters", factors in cubic metres.
-constexpr FactorRow kVolumeTypes[] = {
+constexpr TUnitRow kVolumeTypes[] = {
     {t::CubicMillimeters, 0.000000001},
     {t::CubicCentimeters, 0.000001},
     {t::CubicDecimeters, 0.001},
@@ -125,7 +120,7 @@ constexpr FactorRow kVolumeTypes[] = {
 };
 
 // Mass: base "Grams", factors in grams.
-constexpr FactorRow kMassTypes[] = {
+constexpr TUnitRow kMassTypes[] = {
     {t::Nanograms, 0.000000001}, {t::Micrograms, 0.000001},   {t::Milligrams, 0.001},
     {t::Centigrams, 0.01},       {t::Decigrams, 0.1},         {t::Grams, 1},
     {t::Decagrams, 10},          {t::Hectograms, 100},        {t::Kilograms, 1000},
@@ -151,7 +146,7 @@ int startUpCount = 0;
 
 struct FactorFamily {
     std::string_view description;
-    std::span<const FactorRow> types;
+    std::span<const TUnitRow> types;
     TConvFamily* handle;
 };
 
@@ -163,20 +158,12 @@ constexpr FactorFamily kFactorFamilies[] = {
     {t::Mass, kMassTypes, &handles.mass},
 };
 
-// The family first, then its types in table order.
-TConvFamily RegisterFactorFamily(const FactorFamily& family) {
-    const TConvFamily handle = RegisterFamily(family.description);
-    for (const FactorRow& row : family.types)
-        RegisterFactorType(handle, row.description, row.factor);
-    return handle;
-}
-
 } // namespace
 
 void RegisterStandardCatalogue() {
     if (startUpCount-- != 0) return;
     for (const FactorFamily& family : kFactorFamilies)
-        *family.handle = RegisterFactorFamily(family);
+        *family.handle = RegisterUnitTable(family.description, family.types);
     RegisterTemperatureAndTime(handles.temperature, handles.time);
 }
 

@@ -2,9 +2,9 @@
 
 #include "catalogues/DateUtils.h"
 #include "catalogues/TemperatureTimeTexts.h"
+#include "catalogues/UnitTable.h"
 #include "platform/Extended.h"
 
-#include <span>
 #include <string_view>
 
 namespace menzar {
@@ -19,27 +19,10 @@ constexpr ext::Extended RankineOffset = 459.67L;
 constexpr double DaysPerMonth = 30.4375;
 constexpr double DaysPerYear = 365.25;
 
-// One row of a family's table: a factor type, or a formula type when it has the two functions.
-struct TUnitRow {
-    std::string_view Description;
-    double Factor;
-    TConvFunction ToBase;
-    TConvFunction FromBase;
-};
-
-constexpr TUnitRow Factor(std::string_view description, double factor) {
-    return {description, factor, nullptr, nullptr};
-}
-
-constexpr TUnitRow Formula(std::string_view description, TConvFunction toBase,
-                           TConvFunction fromBase) {
-    return {description, 0, toBase, fromBase};
-}
-
 namespace t = texts::temperature_time;
 
 constexpr TUnitRow TemperatureUnits[] = {
-    Factor(t::Celsius, 1),
+    {t::Celsius, 1},
     Formula(t::Kelvin, &CelsiusFromKelvin, &KelvinFromCelsius),
     Formula(t::Fahrenheit, &CelsiusFromFahrenheit, &FahrenheitFromCelsius),
     Formula(t::Rankine, &CelsiusFromRankine, &RankineFromCelsius),
@@ -47,39 +30,28 @@ constexpr TUnitRow TemperatureUnits[] = {
 };
 
 constexpr TUnitRow TimeUnits[] = {
-    Factor(t::MilliSeconds, 1.0 / 86400000),
-    Factor(t::Seconds, 1.0 / 86400),
-    Factor(t::Minutes, 1.0 / 1440),
-    Factor(t::Hours, 1.0 / 24),
-    Factor(t::Days, 1),
-    Factor(t::Weeks, 7),
-    Factor(t::Fortnights, 14),
-    Factor(t::Months, DaysPerMonth),
-    Factor(t::Years, DaysPerYear),
-    Factor(t::Decades, DaysPerYear * 10),
-    Factor(t::Centuries, DaysPerYear * 100),
-    Factor(t::Millennia, DaysPerYear * 1000),
-    Factor(t::DateTime, 1),
+    {t::MilliSeconds, 1.0 / 86400000},
+    {t::Seconds, 1.0 / 86400},
+    {t::Minutes, 1.0 / 1440},
+    {t::Hours, 1.0 / 24},
+    {t::Days, 1},
+    {t::Weeks, 7},
+    {t::Fortnights, 14},
+    {t::Months, DaysPerMonth},
+    {t::Years, DaysPerYear},
+    {t::Decades, DaysPerYear * 10},
+    {t::Centuries, DaysPerYear * 100},
+    {t::Millennia, DaysPerYear * 1000},
+    {t::DateTime, 1},
     Formula(t::JulianDate, &DateTimeFromJulian, &JulianFromDateTime),
     Formula(t::ModifiedJulianDate, &DateTimeFromModifiedJulian, &ModifiedJulianFromDateTime),
 };
 
-TConvFamily RegisterUnits(std::string_view family, std::span<const TUnitRow> units) {
-    const TConvFamily handle = RegisterFamily(family);
-    for (const TUnitRow& unit : units) {
-        if (unit.ToBase)
-            RegisterFormulaType(handle, unit.Description, unit.ToBase, unit.FromBase);
-        else
-            RegisterFactorType(handle, unit.Description, unit.Factor);
-    }
-    return handle;
-}
-
 } // namespace
 
 void RegisterTemperatureAndTime(TConvFamily& temperature, TConvFamily& time) {
-    temperature = RegisterUnits(t::Temperature, TemperatureUnits);
-    time = RegisterUnits(t::Time, TimeUnits);
+    temperature = RegisterUnitTable(t::Temperature, TemperatureUnits);
+    time = RegisterUnitTable(t::Time, TimeUnits);
 }
 
 double CelsiusFromKelvin(double k) {
