@@ -4,6 +4,10 @@ CONFIG    := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN      := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 TSAN      := -fsanitize=thread
 FUZZ_SECS ?= 30
+# A compiler cache, where the set-up step installed one, makes rebuilds and the extra build trees cheap.
+CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 
 .PHONY: all setup build run test sanitize bench fuzz format clean
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev qt6-base-dev libgl-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
   xvfb xdotool x11-utils imagemagick
 )
 
