@@ -2,7 +2,8 @@
 
 #include "numtext/NumberText.h"
 #include "platform/DocumentsFolder.h"
-#include "platform/RegistryHive.h"
+#include "platform/ProgramFile.h"
+#include "platform/Registry.h"
 
 #include <charconv>
 #include <filesystem>
@@ -24,12 +25,6 @@ constexpr std::string_view kNoDocumentsFolder = "Could not find My Documents fol
 
 [[noreturn]] void Raise(std::string_view message, std::string_view name) {
     throw ERegistryException(Format(message, {name}));
-}
-
-std::string RunningExePath() {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
 }
 
 // Integer text as the header describes it; none when the text is not such an integer.
@@ -68,36 +63,29 @@ RegValue TextValue(std::string_view entry, std::string_view text) {
     return RegValue{std::string(entry), RegKind::Sz, std::move(data)};
 }
 
-// The entry as stored; none when the hive, the section or the entry does not exist.
-std::optional<RegValue> ReadEntry(const std::string& sectionPath, std::string_view entry) {
-    const auto file = RegistryHive::UserHivePath();
-    if (!file) return std::nullopt;
+// The entry as stored; none when the section or the entry does not exist.
+std::optional<RegValue> ReadEntry(const TUserRegistry& registry, const std::string& sectionPath,
+                                  std::string_view entry) {
     try {
-        const HiveContent content = RegistryHive(*file).Read();
-        if (const RegValue* value = content.Find(sectionPath, entry)) return *value;
-        return std::nullopt;
-    } catch (const EHiveError&) {
+        return registry.QueryValue(sectionPath, entry);
+    } catch (const ERegistryAccess&) {
         Raise(kGetDataFailed, entry);
     }
 }
 
 // Creates the section when it is missing, then sets the entry to what `valueFor` makes of the
-// entry as stored (none when missing). Each step is one locked read-modify-write of the hive.
-void WriteEntry(const std::string& sectionPath, std::string_view section, std::string_view entry,
-                const std::function<RegValue(const RegValue* stored)>& valueFor) {
-    const auto file = RegistryHive::UserHivePath();
-    if (!file) Raise(kCreateKeyFailed, section);
-    const RegistryHive hive(*file);
+// entry as stored (none when missing).
+void WriteEntry(const TUserRegistry& registry, const std::string& sectionPath,
+                std::string_view section, std::string_view entry,
+                const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) {
     try {
-        hive.Update([&](HiveContent& content) { return content.AddKey(sectionPath); });
-    } catch (const EHiveError&) {
+        registry.CreateKey(sectionPath);
+    } catch (const ERegistryAccess&) {
         Raise(kCreateKeyFailed, section);
     }
     try {
-        hive.Update([&](HiveContent& content) {
-            return content.Set(sectionPath, valueFor(content.Find(sectionPath, entry)));
-        });
-    } catch (const EHiveError&) {
+        registry.SetValue(sectionPath, valueFor(registry.QueryValue(sectionPath, entry)));
+    } catch (const ERegistryAccess&) {
         Raise(kSetDataFailed, entry);
     }
 }
@@ -142,15 +130,13 @@ std::string ExeBaseName(std::string_view exePath) {
 }
 
 std::string SettingsKeyPath(std::string_view exePath) {
-    return std::string(kKeyPrefix) + ExeBaseName(exePath.empty() ? RunningExePath() : exePath);
+    return std::string(kKeyPrefix) + ExeBaseName(exePath.empty() ? RunningProgramPath() : exePath);
 }
 
 SettingsStore::SettingsStore(std::string keyPath) : keyPath_(std::move(keyPath)) {
-    const auto file = RegistryHive::UserHivePath();
-    if (!file) return;
     try {
-        RegistryHive(*file).Update([&](HiveContent& content) { return content.AddKey(keyPath_); });
-    } catch (const EHiveError&) {
+        registry_.CreateKey(keyPath_);
+    } catch (const ERegistryAccess&) {
         // Not reported: reads give their defaults and writes report their own failures.
     }
 }
@@ -161,7 +147,7 @@ std::string SettingsStore::SectionPath(std::string_view section) const {
 
 std::int32_t SettingsStore::ReadInt(std::string_view section, std::string_view entry,
                                     std::int32_t defaultValue) const {
-    const auto value = ReadEntry(SectionPath(section), entry);
+    const auto value = ReadEntry(registry_, SectionPath(section), entry);
     if (!value) return defaultValue;
     if (value->kind == RegKind::Sz)
         return ParseIntegerText(TextUpToZero(value->data)).value_or(defaultValue);
@@ -174,7 +160,7 @@ std::int32_t SettingsStore::ReadInt(std::string_view section, std::string_view e
 
 std::string SettingsStore::ReadText(std::string_view section, std::string_view entry,
                                     std::string_view defaultValue) const {
-    const auto value = ReadEntry(SectionPath(section), entry);
+    const auto value = ReadEntry(registry_, SectionPath(section), entry);
     if (!value) return std::string(defaultValue);
     if (value->data.empty()) return {};
     if (value->kind != RegKind::Sz && value->kind != RegKind::ExpandSz)
@@ -189,18 +175,19 @@ bool SettingsStore::ReadFlag(std::string_view section, std::string_view entry,
 
 void SettingsStore::WriteInt(std::string_view section, std::string_view entry,
                              std::int32_t value) const {
-    WriteEntry(SectionPath(section), section, entry, [&](const RegValue* stored) {
-        if (stored != nullptr && stored->kind == RegKind::Sz)
-            return TextValue(entry, std::to_string(value));
-        return RegValue{std::string(entry), RegKind::Dword,
-                        DwordData(static_cast<std::uint32_t>(value))};
-    });
+    WriteEntry(registry_, SectionPath(section), section, entry,
+               [&](const std::optional<RegValue>& stored) {
+                   if (stored && stored->kind == RegKind::Sz)
+                       return TextValue(entry, std::to_string(value));
+                   return RegValue{std::string(entry), RegKind::Dword,
+                                   DwordData(static_cast<std::uint32_t>(value))};
+               });
 }
 
 void SettingsStore::WriteText(std::string_view section, std::string_view entry,
                               std::string_view value) const {
-    WriteEntry(SectionPath(section), section, entry,
-               [&](const RegValue*) { return TextValue(entry, value); });
+    WriteEntry(registry_, SectionPath(section), section, entry,
+               [&](const std::optional<RegValue>&) { return TextValue(entry, value); });
 }
 
 void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, bool value) const {
@@ -237,7 +224,7 @@ void SavePlacement(const IPlacementWindow& window, std::string_view keyPath) {
 void PrepareDataFolder() {
     const auto documents = DocumentsFolder();
     if (!documents) throw Exception(std::string(kNoDocumentsFolder));
-    const std::string exe = RunningExePath();
+    const std::string exe = RunningProgramPath();
     std::string folder = (*documents / "Korvane" / ExeBaseName(exe)).string();
     if (!folder.ends_with('/')) folder += '/';
     DataFolderStorage() = CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind('/') + 1);

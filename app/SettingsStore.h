@@ -1,6 +1,6 @@
 #pragma once
 // The converter's per-user state between runs: a typed store of named entries grouped in sections
-// under the program's key of the user's registry hive (platform/RegistryHive.h), the placement of
+// under the program's key of the user's registry (platform/Registry.h), the placement of
 // a window kept in it, and the per-user data folder.
 //
 // Entry kinds as stored:
@@ -20,6 +20,7 @@
 // environment (HOME, XDG_CONFIG_HOME) at that moment.
 
 #include "platform/Exception.h"
+#include "platform/Registry.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +71,7 @@ private:
     std::string SectionPath(std::string_view section) const;
 
     std::string keyPath_;
+    TUserRegistry registry_;
 };
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };

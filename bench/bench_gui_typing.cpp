@@ -1,10 +1,10 @@
 // Typing into the value box with the Volume family shown: one key press, until the results list
 // holds the new lines, and the same with the list repainted. Runs on Qt's offscreen platform.
 
-#include "app/MenzarUnit.h"
-#include "app/MenzarUnitFamilyBox.h"
-#include "app/MenzarUnitLifecycle.h"
-#include "app/MenzarUnitListBox.h"
+#include "app/ProcessModules.h"
+#include "window/qt/MenzarUnit.h"
+#include "window/qt/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitListBox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "app/SettingsStore.h"
 
-#include "platform/RegistryHive.h"
+#include "platform/linux/RegistryHive.h"
 #include "tests/platform/TempHome.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Arbitrary bytes as a hive file: parsing ends in a content or in "unparsable", never in a crash,
 // and whatever parses is written back so that it parses to the same content.
 
-#include "platform/RegistryHive.h"
+#include "platform/linux/RegistryHive.h"
 
 #include <cstddef>
 #include <cstdint>

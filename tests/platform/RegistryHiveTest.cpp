@@ -1,4 +1,4 @@
-#include "platform/RegistryHive.h"
+#include "platform/linux/RegistryHive.h"
 
 #include "tests/platform/TempHome.h"
 

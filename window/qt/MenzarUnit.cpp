@@ -1,12 +1,12 @@
-#include "app/MenzarUnit.h"
+#include "window/qt/MenzarUnit.h"
 
-#include "app/MenzarUnitFamilyBox.h"
-#include "app/MenzarUnitLayout.h"
-#include "app/MenzarUnitListBox.h"
-#include "app/MenzarUnitPlacement.h"
-#include "app/MenzarUnitSpinner.h"
 #include "app/SettingsStore.h"
 #include "app/VersionInfo.h"
+#include "app/WindowLayout.h"
+#include "window/qt/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitListBox.h"
+#include "window/qt/MenzarUnitPlacement.h"
+#include "window/qt/MenzarUnitSpinner.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -29,7 +29,7 @@
 // Keys and value names match ignoring ASCII letter case and keep the spelling they were created
 // with; keys and values keep the order they were added in.
 
-#include "platform/Exception.h"
+#include "platform/Registry.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,20 +43,6 @@
 #include <vector>
 
 namespace menzar {
-
-// The kind of a value; the file keeps any 32-bit kind number, these are the ones with a name.
-enum class RegKind : std::uint32_t { None = 0, Sz = 1, ExpandSz = 2, Binary = 3, Dword = 4 };
-
-struct RegValue {
-    std::string name;
-    RegKind kind = RegKind::None;
-    std::string data; // the raw bytes; REG_SZ texts end with their zero byte
-    bool operator==(const RegValue&) const = default;
-};
-
-// REG_DWORD data: the 4 bytes of a value, least significant first, and back.
-std::string DwordData(std::uint32_t value);
-std::uint32_t DwordValue(std::string_view fourBytes);
 
 // A failure to read or write the hive file, or a name the file cannot hold. The message says
 // what failed for whoever handles it; the settings store reports its own messages instead.

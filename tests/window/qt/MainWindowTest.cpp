@@ -1,11 +1,11 @@
 // The converter window driven as a person drives it: mouse clicks and keys on its controls.
 
 #include "WindowFixture.h"
-#include "app/MenzarUnitErrorBox.h"
-#include "app/MenzarUnitFamilyBox.h"
-#include "app/MenzarUnitLayout.h"
-#include "app/MenzarUnitListBox.h"
-#include "app/MenzarUnitSpinner.h"
+#include "app/WindowLayout.h"
+#include "window/qt/MenzarUnitErrorBox.h"
+#include "window/qt/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitListBox.h"
+#include "window/qt/MenzarUnitSpinner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,25 +49,6 @@ TEST(ResizeRule, GivesTheDesignedWidthsAndLefts) {
         EXPECT_EQ(layout.ValueLeft, row.rightLeft);
         EXPECT_EQ(layout.IncDecLeft, row.incDecLeft);
     }
-}
-
-TEST(ErrorBoxText, AppendsAFullStopAfterACharacterAboveIt) {
-    const struct {
-        const char* message;
-        const char* text;
-    } rows[] = {
-        {"Invalid data type for 'ConvValue'", "Invalid data type for 'ConvValue'"}, // '\'' < '.'
-        {"No fixed file info", "No fixed file info."},
-        {"Could not find My Documents folder location.",
-         "Could not find My Documents folder location."},
-        {"Failed to create key Form1/", "Failed to create key Form1/."}, // '/' is just above '.'
-        {"a, b, c-", "a, b, c-"},                                        // '-' is just below
-        {"ends in a blank ", "ends in a blank "},
-        {"20 \xc2\xb0", "20 \xc2\xb0."}, // "°": every byte of a multi-byte character is above
-        {"", ""},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ErrorBoxText(row.message), QString::fromUtf8(row.text)) << row.message;
 }
 
 class MainWindowTest : public WindowTest {
@@ -265,7 +246,7 @@ TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheCurrentFolderAndSaysNothingW
     TOpenedUrls opened;
     QDesktopServices::setUrlHandler("file", &opened, "Open");
     const QString previous = QDir::currentPath();
-    const QDir root(QStringLiteral(MENZAR_TEST_DATA_DIR "/../.."));
+    const QDir root(QStringLiteral(MENZAR_TEST_DATA_DIR "/../../.."));
 
     QDir::setCurrent(root.absolutePath());
     form_->activateWindow();

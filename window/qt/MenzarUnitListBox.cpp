@@ -1,6 +1,6 @@
-#include "app/MenzarUnitListBox.h"
+#include "window/qt/MenzarUnitListBox.h"
 
-#include "app/MenzarUnitLayout.h"
+#include "app/WindowLayout.h"
 
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>

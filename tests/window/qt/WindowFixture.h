@@ -3,7 +3,7 @@
 // error boxes it would show captured instead of run.
 
 #include "GuiTestEnvironment.h"
-#include "app/MenzarUnit.h"
+#include "window/qt/MenzarUnit.h"
 
 #include <gtest/gtest.h>
 

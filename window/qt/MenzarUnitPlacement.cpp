@@ -1,6 +1,6 @@
-#include "app/MenzarUnitPlacement.h"
+#include "window/qt/MenzarUnitPlacement.h"
 
-#include "app/MenzarUnitLayout.h"
+#include "app/WindowLayout.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitSpinner.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

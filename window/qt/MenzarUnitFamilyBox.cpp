@@ -1,4 +1,4 @@
-#include "app/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitFamilyBox.h"
 
 #include "platform/LocaleCompare.h"
 

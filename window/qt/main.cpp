@@ -1,8 +1,8 @@
 // Menzar: the process's start-up, its one window and event loop, and its shut-down.
 
-#include "app/MenzarUnit.h"
-#include "app/MenzarUnitErrorBox.h"
-#include "app/MenzarUnitLifecycle.h"
+#include "app/ProcessModules.h"
+#include "window/qt/MenzarUnit.h"
+#include "window/qt/MenzarUnitErrorBox.h"
 
 #include <QApplication>
 
@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     try {
         modules.emplace();
     } catch (const std::exception& error) {
-        menzar::CriticalErrorBox(nullptr)(menzar::ErrorBoxText(error.what()));
+        menzar::CriticalErrorBox(nullptr)(
+            QString::fromStdString(menzar::ErrorBoxText(error.what())));
         return EXIT_FAILURE;
     }
 

@@ -1,4 +1,4 @@
-#include "app/MenzarUnitLifecycle.h"
+#include "app/ProcessModules.h"
 
 #include "app/SettingsStore.h"
 #include "catalogues/CustConvs.h"

@@ -2,22 +2,15 @@
 // How an error that escapes a handler of the window reaches the user: one error box, titled with
 // the application title, and the program goes on.
 
+#include "app/ErrorText.h"
+
 #include <QString>
 
 #include <functional>
-#include <string_view>
 
 class QWidget;
 
 namespace menzar {
-
-// The application title: the application's name (its task-bar text) and every error box's title.
-inline constexpr char ApplicationTitle[] = "Menzar";
-
-// The box's text: the message, with a full stop appended when its last character has a higher
-// code than the full stop ("Failed to create key Form1" gains one; "...location." and
-// "Invalid data type for 'ConvValue'", whose quote sorts below it, do not).
-QString ErrorBoxText(std::string_view message);
 
 // Shows one error text. The window takes the box it uses, so tests capture the text instead of
 // running a modal loop.

@@ -1,4 +1,4 @@
-#include "app/MenzarUnitLayout.h"
+#include "app/WindowLayout.h"
 
 namespace menzar {
 

@@ -3,7 +3,7 @@
 // home (documents and settings folders), the Qt application, and the program's modules started
 // in their order. Included by exactly one file of each window test program.
 
-#include "app/MenzarUnitLifecycle.h"
+#include "app/ProcessModules.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 // the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
-#include "app/MenzarUnitErrorBox.h"
+#include "window/qt/MenzarUnitErrorBox.h"
 
 #include <QWidget>
 

@@ -3,10 +3,10 @@
 // one error box while the program goes on.
 
 #include "WindowFixture.h"
-#include "app/MenzarUnitFamilyBox.h"
-#include "app/MenzarUnitListBox.h"
 #include "app/SettingsStore.h"
-#include "platform/RegistryHive.h"
+#include "platform/linux/RegistryHive.h"
+#include "window/qt/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitListBox.h"
 
 #include <QDir>
 #include <QFile>
