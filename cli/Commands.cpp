@@ -24,14 +24,16 @@ Converts VALUE from the unit FROM into every unit of its family, one line each,
 or into the unit TO as one sentence, with the text of the Menzar window.
 
   --family NAME    the family of FROM and TO, when FROM names units of several
+                   families
   --list [FAMILY]  the families, or the units of FAMILY
   --json           the same results as JSON
   --help           this text
   --version        the program's version
   --               ends the options (a VALUE such as -40 needs none)
 
-Names are matched ignoring case. Exit status: 0 when every line was computed,
-1 when the lines end with "Cannot parse value", 2 for any error.
+Names are matched ignoring case ("m3/s" finds "m³/s"). Exit status: 0 when
+every line was computed, 1 when the lines end with "Cannot parse value", 2 for
+any error.
 )";
 
 // The running program's file, whose version block gives the version as the window's title does.
@@ -75,8 +77,8 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The converter as the window's user leaves it: the family list built with no family selected,
-// the value text taken, then the family picked (when given) with its first type as the base.
+// The converter logic driven as the window's user drives it: started with the value text and no
+// family selected, then a family picked (its first type becomes the base), then another base.
 class TConverter {
 public:
     explicit TConverter(std::string valueText) { logic_.Starting({-1, std::move(valueText)}); }
