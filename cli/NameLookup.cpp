@@ -15,13 +15,18 @@ std::string Quoted(std::string_view name) {
     return "'" + std::string(name) + "'";
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : ", ") + names[i];
+    return text;
+}
+
 // The message, followed by the names of the candidates close to `name` when there are any.
 [[noreturn]] void RaiseUnknown(std::string message, std::string_view name,
                                const std::vector<std::string>& candidates) {
     const std::vector<std::string> close = CloseNames(name, candidates);
-    for (std::size_t i = 0; i < close.size(); ++i)
-        message += (i == 0 ? "; did you mean: " : ", ") + close[i];
-    if (!close.empty()) message += "?";
+    if (!close.empty()) message += "; did you mean: " + Joined(close) + "?";
     throw ECommandError(message);
 }
 
@@ -58,10 +63,8 @@ std::vector<TConvFamily> FamiliesWith(const TConvFamilyArray& scope, std::string
     std::ranges::sort(descriptions, [](const std::string& a, const std::string& b) {
         return CompareText(a, b) < 0;
     });
-    std::string message = std::move(names) + " units of several families: ";
-    for (std::size_t i = 0; i < descriptions.size(); ++i)
-        message += (i == 0 ? "" : ", ") + descriptions[i];
-    throw ECommandError(message + "; choose one with --family");
+    throw ECommandError(std::move(names) + " units of several families: " + Joined(descriptions) +
+                        "; choose one with --family");
 }
 
 } // namespace
