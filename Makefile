@@ -39,6 +39,7 @@ bench: setup
 	cmake -S . -B build $(CONFIG) -DMENZAR_BENCH=ON > /dev/null
 	cmake --build build -j $(JOBS)
 	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	bash bench/cli.sh build/menzar-convert
 
 fuzz: setup
 	cmake -S . -B build-fuzz $(CONFIG) -DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \

@@ -12,7 +12,6 @@ namespace menzar {
 namespace {
 
 constexpr std::string_view NoBaseType = "No base type";
-constexpr std::string_view CannotParseValue = "Cannot parse value";
 
 bool SortsBefore(const TListEntry& a, const TListEntry& b) {
     return CompareText(a.Text, b.Text) < 0;

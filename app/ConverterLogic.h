@@ -15,6 +15,9 @@
 
 namespace menzar {
 
+// The last result line when a conversion fails.
+inline constexpr std::string_view CannotParseValue = "Cannot parse value";
+
 // One entry of the family or the type list: the description shown and the handle converted with.
 struct TListEntry {
     std::string Text;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake make pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev units
   libicu-dev qt6-base-dev libgl-dev
   clang libclang-rt-14-dev ccache
   xvfb xdotool x11-utils imagemagick

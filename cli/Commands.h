@@ -1,0 +1,36 @@
+#pragma once
+// What menzar-convert prints for a command. The lines and the sentence come from the window's own
+// converter logic (TConverterLogic), so they are the window's text, in the window's order.
+
+#include "cli/CommandLine.h"
+
+#include <string>
+
+namespace menzar {
+
+enum TExitStatus : int {
+    ExitComplete = 0,    // every line was computed
+    ExitCannotParse = 1, // the lines end with "Cannot parse value"; they are printed all the same
+    ExitError = 2,       // nothing was printed on standard output: usage, names, VALUE
+};
+
+struct TCommandResult {
+    std::string Output; // for standard output, each line ended by "\n"
+    TExitStatus Status;
+};
+
+// Runs the command:
+//   Convert  VALUE FROM: the result lines of FROM's family with FROM as the base, one per line.
+//            VALUE FROM TO: the result sentence of TO's line, "1 Acres = 43560 SquareFeet"; when
+//            the computation failed before TO's line, the sentence of the "Cannot parse value"
+//            line that ends the lines, with ExitCannotParse.
+//   List     the families, or the units of Family, in the window's order.
+//   Help     the usage text.   Version  "Menzar 1.1.1.0", read from the program's version block.
+// With Json, one object on one line: {"family","base","value","lines"} or
+// {"family","base","value","to","sentence"}; {"families"} or {"family","units"}.
+// Raises ECommandError for a VALUE that is not a number ("not a number: '2,5'"; one too large for a
+// double is a number, and its lines end with "Cannot parse value") and for the name errors of
+// FamilyNamed and UnitsNamed. The conversion modules run only for Convert and List.
+TCommandResult RunCommand(const TCommand& command);
+
+} // namespace menzar

@@ -1,0 +1,35 @@
+#pragma once
+// Families and units named on the command line, found by the registry's own look-ups, which match
+// descriptions with the program's one comparison (SameText: ignoring case, by the user's locale).
+// A name that matches nothing is reported with up to three close names (CloseNames).
+
+#include "registry/ConvUtils.h"
+
+#include <optional>
+#include <string_view>
+
+namespace menzar {
+
+// The registered family of that description. Raises ECommandError "unknown family 'Aera'", with
+// "; did you mean: Area?" when close family names exist.
+TConvFamily FamilyNamed(std::string_view name);
+
+// The family and types a conversion names.
+struct TNamedUnits {
+    TConvFamily Family;
+    TConvType From;
+    std::optional<TConvType> To;
+};
+
+// The one family, among all or only `family` when given, that has a unit named `from` and, when
+// `to` is given, one named `to`. Raises ECommandError:
+//   "unknown unit 'Meterz'; did you mean: Meters?"  (" in family Mass" after the name when
+//                                                    `family` is given; close names from its scope)
+//   "no family has both 'Acres' and 'Meters'"
+//   "'Tons' names units of several families: Heat Flow Rate, Mass; choose one with --family"
+//   "'kW' and 'kW' name units of several families: Heat Flow Rate, Power; choose one with --family"
+// Families in messages are in the family list's order (CompareText).
+TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to,
+                       std::optional<TConvFamily> family);
+
+} // namespace menzar
