@@ -115,8 +115,9 @@ inline void ExpectUnitTable(std::string_view family, std::string_view base,
     std::vector<std::string> expected;
     for (const UnitRow& row : rows)
         expected.emplace_back(row.Description);
-    ASSERT_EQ(TypeDescriptions(FamilyNamed(family)), expected) << family;
+    EXPECT_EQ(TypeDescriptions(FamilyNamed(family)), expected) << family;
     const TConvTypeArray types = ListTypes(FamilyNamed(family));
+    ASSERT_EQ(types.size(), rows.size()) << family;
     const TConvType baseType = TypeNamed(family, base);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const UnitRow& row = rows[i];
@@ -128,8 +129,7 @@ inline void ExpectUnitTable(std::string_view family, std::string_view base,
             EXPECT_EQ(ConvertValue(kFormulaProbe, baseType, types[i]), row.FromBase(kFormulaProbe));
         } else {
             EXPECT_TRUE(typeid(info) == typeid(TConvTypeFactor)) << "not a factor type";
-            const double inBase = ConvertValue(1, types[i], baseType);
-            EXPECT_EQ(inBase, row.Factor) << std::setprecision(17) << inBase;
+            EXPECT_EQ(ConvertValue(1, types[i], baseType), row.Factor);
         }
     }
 }

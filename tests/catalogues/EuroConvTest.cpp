@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <typeinfo>
@@ -58,14 +59,15 @@ TEST_F(EuroConv, RegistersTheEuroFamilySecondInTableOrder) {
     std::vector<std::string> descriptions;
     for (const Currency& currency : currencies)
         descriptions.emplace_back(currency.Description);
-    ASSERT_EQ(testing::TypeDescriptions(euro), descriptions);
+    EXPECT_EQ(testing::TypeDescriptions(euro), descriptions);
     const TConvTypeArray types = ListTypes(euro);
+    ASSERT_EQ(types.size(), std::size(currencies));
     for (std::size_t i = 0; i < types.size(); ++i) {
         const Currency& currency = currencies[i];
         SCOPED_TRACE(currency.Description);
         const TConvTypeInfo& info = *LookupType(types[i]);
         if (currency.Formula) {
-            ASSERT_TRUE(typeid(info) == typeid(TConvTypeProcs)) << "not a formula type";
+            EXPECT_TRUE(typeid(info) == typeid(TConvTypeProcs)) << "not a formula type";
             EXPECT_EQ(info.ToBase(1), currency.FactorOrRate);
             const auto quotient = static_cast<double>(1.0L / currency.FactorOrRate);
             EXPECT_EQ(info.FromBase(1), RoundToDigit(quotient, currency.Digit));
