@@ -19,10 +19,8 @@ TEST_F(TemperatureTime, RegistersBothFamiliesAfterMassInTableOrder) {
     EXPECT_EQ(ListTypes(5), (TConvTypeArray{113, 114, 115, 116, 117}));
     EXPECT_EQ(ListTypes(6).front(), 118);
     EXPECT_EQ(ListTypes(6).back(), 132);
-}
 
-// Every unit of both families, as the catalogue documents it, in registration order.
-TEST_F(TemperatureTime, EveryUnitIsRegisteredWithItsDocumentedFactorOrFormulas) {
+    // Every unit of both families, as the catalogue documents it.
     using testing::FormulaUnit;
     const testing::UnitRow temperature[] = {
         {"Celsius", 1},

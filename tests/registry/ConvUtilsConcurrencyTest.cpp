@@ -33,22 +33,23 @@ char StateOf(pid_t thread) {
     return nameEnd != std::string::npos && nameEnd + 2 < stat.size() ? stat[nameEnd + 2] : 0;
 }
 
-// Runs take on a new thread and returns once that thread sleeps in it, so the lock call that take
-// begins with is certainly waiting. The thread first takes its reader slot and announces itself:
-// after that, nothing but the lock can put it to sleep. A thread that ends instead never waited.
-std::thread StartWaiting(std::function<void()> take) {
+// Runs takeLock on a new thread and returns once that thread sleeps in it: its take of the lock is
+// then certainly waiting. The thread first takes its reader slot and then gives its id: after
+// that, nothing but the lock can put it to sleep. A thread that ends instead never waited.
+std::thread StartWaiting(std::function<void()> takeLock) {
     std::atomic<pid_t> id = 0;
-    std::thread thread([&id, take = std::move(take)] {
+    std::thread thread([&id, takeLock = std::move(takeLock)] {
         {
             ReentrantRWLock own;
             ReadGuard slot(own);
         }
         id = ::gettid(); // its last use of id
-        take();
+        takeLock();
     });
-    while (id == 0)
+    pid_t tid = 0;
+    while ((tid = id) == 0)
         std::this_thread::yield();
-    for (char state = StateOf(id); state != 'S'; state = StateOf(id)) {
+    for (char state = StateOf(tid); state != 'S'; state = StateOf(tid)) {
         if (state == 0) {
             ADD_FAILURE() << "the thread got through without waiting";
             break;
