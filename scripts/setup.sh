@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Menzar need, and only those
-# that are missing, so that a fresh machine and a prepared one both end up ready.
+# that are missing, so that a fresh machine and a prepared one both end up ready. Then generates
+# the locale the tests need, if it is missing.
 set -euo pipefail
 
 packages=(
@@ -9,18 +10,39 @@ packages=(
   libicu-dev qt6-base-dev libgl-dev
   clang libclang-rt-14-dev ccache
   xvfb xdotool x11-utils imagemagick
+  locales
 )
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "setup: installing ${missing[*]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The number-marks test reads the user's regional marks under a German locale, whose marks differ
+# from the fixed ones. The locale is listed in /etc/locale.gen, so that a later locale-gen keeps it.
+# Without it only that test is skipped: a failure here is reported and the set-up goes on.
+test_locale="de_DE.UTF-8"
+generate_locale() {
+  local line="$1 UTF-8"
+  "${sudo[@]}" touch /etc/locale.gen
+  if ! grep -qxF "$line" /etc/locale.gen; then
+    "${sudo[@]}" sed -i "s/^# *\($line\)\$/\1/" /etc/locale.gen
+    grep -qxF "$line" /etc/locale.gen || echo "$line" | "${sudo[@]}" tee -a /etc/locale.gen > /dev/null
+  fi
+  "${sudo[@]}" locale-gen > /dev/null
+}
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "setup: generating the locale $test_locale"
+  generate_locale "$test_locale" ||
+    echo "setup: could not generate $test_locale; the number-marks test will be skipped" >&2
+fi

@@ -95,10 +95,21 @@ TEST(SettingsKey, IsNamedAfterTheExecutable) {
 }
 
 TEST_F(SettingsStoreTest, FirstRunReadsDefaultsThenCreatesEveryEntryWithItsKind) {
+    struct Row {
+        bool readVisible;
+        std::vector<std::string> changes;
+    };
+    const std::vector<Row> rows = {
+        {false, {"Left=100", "Top=50", "Width=400", "Height=300", "State=0"}},
+        // A missing "Visible" reads as false: the shown window is hidden.
+        {true, {"Left=100", "Top=50", "Width=400", "Height=300", "Visible=0", "State=0"}},
+    };
+    for (const Row& row : rows) {
+        RecordingWindow window;
+        RestorePlacement(window, row.readVisible, true, {1920, 1080}, kKey);
+        EXPECT_EQ(window.changes, row.changes);
+    }
     RecordingWindow window;
-    RestorePlacement(window, false, true, {1920, 1080}, kKey);
-    EXPECT_EQ(window.changes, (std::vector<std::string>{"Left=100", "Top=50", "Width=400",
-                                                        "Height=300", "State=0"}));
     EXPECT_EQ(store.ReadInt("Settings", "ConvFamily", 0), 0);
     EXPECT_EQ(store.ReadText("Settings", "ConvValue", "1"), "1");
 

@@ -12,9 +12,11 @@
 
 #include <initializer_list>
 #include <iomanip>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace menzar::testing {
@@ -85,6 +87,50 @@ inline void ExpectConversions(std::string_view family,
         const double result = Convert(c.Value, family, c.From, c.To);
         EXPECT_EQ(result, c.Expected)
             << std::setprecision(17) << c.Value << " " << c.From << " -> " << result << " " << c.To;
+    }
+}
+
+// One unit as its catalogue's table documents it: a factor type with the number of base units in
+// one unit, or a formula type with its functions to and from the base unit.
+struct UnitRow {
+    std::string_view Description;
+    double Factor = 0;
+    TConvFunction ToBase = nullptr; // set for a formula type
+    TConvFunction FromBase = nullptr;
+};
+
+inline UnitRow FormulaUnit(std::string_view description, TConvFunction toBase,
+                           TConvFunction fromBase) {
+    return {description, 0, toBase, fromBase};
+}
+
+// A Julian date (2000-01-01 18:00), so that every formula of the catalogues accepts it both ways.
+inline constexpr double kFormulaProbe = 2451545.25;
+
+// A family's units against its table, in registration order: the descriptions, each unit's kind,
+// and one unit in the base unit bit for bit as the factor says; a formula type converts both ways
+// as its two functions do.
+inline void ExpectUnitTable(std::string_view family, std::string_view base,
+                            std::span<const UnitRow> rows) {
+    std::vector<std::string> expected;
+    for (const UnitRow& row : rows)
+        expected.emplace_back(row.Description);
+    EXPECT_EQ(TypeDescriptions(FamilyNamed(family)), expected) << family;
+    const TConvTypeArray types = ListTypes(FamilyNamed(family));
+    ASSERT_EQ(types.size(), rows.size()) << family;
+    const TConvType baseType = TypeNamed(family, base);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const UnitRow& row = rows[i];
+        const TConvTypeInfo& info = *LookupType(types[i]);
+        SCOPED_TRACE(std::string(family) + " " + std::string(row.Description));
+        if (row.ToBase) {
+            EXPECT_TRUE(typeid(info) == typeid(TConvTypeProcs)) << "not a formula type";
+            EXPECT_EQ(ConvertValue(kFormulaProbe, types[i], baseType), row.ToBase(kFormulaProbe));
+            EXPECT_EQ(ConvertValue(kFormulaProbe, baseType, types[i]), row.FromBase(kFormulaProbe));
+        } else {
+            EXPECT_TRUE(typeid(info) == typeid(TConvTypeFactor)) << "not a factor type";
+            EXPECT_EQ(ConvertValue(1, types[i], baseType), row.Factor);
+        }
     }
 }
 

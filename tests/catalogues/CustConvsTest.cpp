@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace menzar {
@@ -17,30 +16,55 @@ using testing::ExpectConversions;
 using testing::TypeNamed;
 using CustConvs = testing::CataloguesTest;
 
+// Every unit of the thirteen families, as the catalogue documents it, in registration order.
 TEST_F(CustConvs, RegistersThirteenFamiliesAfterEuroInTableOrder) {
     struct Family {
         const char* Description;
-        std::vector<std::string> Types;
+        const char* Base;
+        std::vector<testing::UnitRow> Units;
     };
     const Family families[] = {
-        {"Volume Flow", {"m³/s", "m³/hr", "cfm"}},
-        {"Mass Flow", {"kg/s", "lb/s", "lb/hr"}},
-        {"Conductance", {"W/m²K", "Btu/hr·ft²·°F"}},
-        {"Density", {"kg/m³", "lb/ft³"}},
-        {"Enthalpy", {"kJ/kg", "Btu/lb"}},
-        {"Heat Flow Rate", {"kW", "Btu/hr", "kCal/hr", "Tons"}},
-        {"Power", {"kW", "HP"}},
-        {"Pressure", {"Pa", "kPa", "IWG", "InchHG", "Bar", "Atm", "m head", "ft head", "psi"}},
-        {"Specific Heat", {"kJ/kg·K", "Btu/lb·°F"}},
-        {"Specific Volume", {"m³/kg", "ft³/lb"}},
-        {"Velocity", {"m/s", "ft/s", "fpm"}},
-        {"Energy", {"Joules", "KJ", "Btu"}},
-        {"Thermal Conductivity", {"W/mK", "Btu·in/h·ft²°F", "Btu·ft/h·ft²°F"}},
+        {"Volume Flow",
+         "m³/s",
+         {{"m³/s", 1}, {"m³/hr", 0.0002777777777777778}, {"cfm", 0.00047192071731949034}}},
+        {"Mass Flow",
+         "kg/s",
+         {{"kg/s", 1}, {"lb/s", 0.45351473922902497}, {"lb/hr", 0.00012597631645250694}}},
+        {"Conductance", "W/m²K", {{"W/m²K", 1}, {"Btu/hr·ft²·°F", 5.678}}},
+        {"Density", "kg/m³", {{"kg/m³", 1}, {"lb/ft³", 16.02}}},
+        {"Enthalpy", "kJ/kg", {{"kJ/kg", 1}, {"Btu/lb", 2.326}}},
+        {"Heat Flow Rate",
+         "kW",
+         {{"kW", 1},
+          {"Btu/hr", 0.0002929973630237328},
+          {"kCal/hr", 0.0011630611770179111},
+          {"Tons", 3.516}}},
+        {"Power", "kW", {{"kW", 1}, {"HP", 0.7457}}},
+        {"Pressure",
+         "Pa",
+         {{"Pa", 1},
+          {"kPa", 1000},
+          {"IWG", 249.09},
+          {"InchHG", 3386},
+          {"Bar", 100000},
+          {"Atm", 101325},
+          {"m head", 9806},
+          {"ft head", 2989},
+          {"psi", 6895}}},
+        {"Specific Heat", "kJ/kg·K", {{"kJ/kg·K", 1}, {"Btu/lb·°F", 4.187}}},
+        {"Specific Volume", "m³/kg", {{"m³/kg", 1}, {"ft³/lb", 0.062421972534332085}}},
+        {"Velocity",
+         "m/s",
+         {{"m/s", 1}, {"ft/s", 0.3047851264858275}, {"fpm", 0.00508001016002032}}},
+        {"Energy", "KJ", {{"Joules", 0.001}, {"KJ", 1}, {"Btu", 1.055}}},
+        {"Thermal Conductivity",
+         "W/mK",
+         {{"W/mK", 1}, {"Btu·in/h·ft²°F", 0.1442}, {"Btu·ft/h·ft²°F", 1.731}}},
     };
     TConvFamily handle = 8;
     for (const Family& family : families) {
         EXPECT_EQ(FamilyDescription(handle), family.Description);
-        EXPECT_EQ(testing::TypeDescriptions(handle), family.Types) << family.Description;
+        testing::ExpectUnitTable(family.Description, family.Base, family.Units);
         ++handle;
     }
     EXPECT_EQ(ListFamilies().size(), 20u);

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace menzar {
@@ -23,22 +25,59 @@ double Hundredths(std::int64_t n) {
     return static_cast<double>(static_cast<long double>(n) * 0.01);
 }
 
+// Every currency as the catalogue documents it, in registration order: a euro factor type with the
+// units in one euro, or a formula type with the euros in one unit; both with a rounding digit.
 TEST_F(EuroConv, RegistersTheEuroFamilySecondInTableOrder) {
+    struct Currency {
+        const char* Description;
+        bool Formula;
+        double FactorOrRate;
+        std::int8_t Digit;
+    };
+    const Currency currencies[] = {
+        {"EUEuro", false, 1, -2},
+        {"BelgianFrancs", false, 40.3399, 0},
+        {"GermanMarks", false, 1.95583, -2},
+        {"GreekDrachmas", false, 340.75, 0},
+        {"SpanishPesetas", false, 166.386, 0},
+        {"FrenchFrancs", false, 6.55957, -2},
+        {"IrishPounds", false, 0.787564, -2},
+        {"ItalianLire", false, 1936.27, 0},
+        {"LuxembourgFrancs", false, 40.3399, -2},
+        {"DutchGuilders", false, 2.20371, -2},
+        {"AustrianSchillings", false, 13.7603, -2},
+        {"PortugueseEscudos", false, 200.482, -2},
+        {"FinnishMarks", false, 5.94573, 0},
+        {"USDollars", true, 1.1369, -2},
+        {"BritishPounds", true, 1.6462, -2},
+        {"JapaneseYens", true, 0.0102, -2},
+    };
     TConvFamily euro = IllegalFamily;
     ASSERT_TRUE(FindFamily("Euro", euro));
     EXPECT_EQ(euro, 7);
-    EXPECT_EQ(testing::TypeDescriptions(euro),
-              (std::vector<std::string>{"EUEuro", "BelgianFrancs", "GermanMarks", "GreekDrachmas",
-                                        "SpanishPesetas", "FrenchFrancs", "IrishPounds",
-                                        "ItalianLire", "LuxembourgFrancs", "DutchGuilders",
-                                        "AustrianSchillings", "PortugueseEscudos", "FinnishMarks",
-                                        "USDollars", "BritishPounds", "JapaneseYens"}));
     EXPECT_EQ(ListTypes(euro).front(), 133);
-    const auto* marks = dynamic_cast<const TConvTypeEuroFactor*>(
-        LookupType(testing::TypeNamed("Euro", "GermanMarks")));
-    ASSERT_NE(marks, nullptr);
-    EXPECT_EQ(marks->Factor(), 1.95583);
-    EXPECT_EQ(marks->RoundingDigit(), -2);
+    std::vector<std::string> descriptions;
+    for (const Currency& currency : currencies)
+        descriptions.emplace_back(currency.Description);
+    EXPECT_EQ(testing::TypeDescriptions(euro), descriptions);
+    const TConvTypeArray types = ListTypes(euro);
+    ASSERT_EQ(types.size(), std::size(currencies));
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        const Currency& currency = currencies[i];
+        SCOPED_TRACE(currency.Description);
+        const TConvTypeInfo& info = *LookupType(types[i]);
+        if (currency.Formula) {
+            EXPECT_TRUE(typeid(info) == typeid(TConvTypeProcs)) << "not a formula type";
+            EXPECT_EQ(info.ToBase(1), currency.FactorOrRate);
+            const auto quotient = static_cast<double>(1.0L / currency.FactorOrRate);
+            EXPECT_EQ(info.FromBase(1), RoundToDigit(quotient, currency.Digit));
+        } else {
+            ASSERT_TRUE(typeid(info) == typeid(TConvTypeEuroFactor)) << "not a euro factor type";
+            const auto& factor = static_cast<const TConvTypeEuroFactor&>(info);
+            EXPECT_EQ(factor.Factor(), currency.FactorOrRate);
+            EXPECT_EQ(factor.RoundingDigit(), currency.Digit);
+        }
+    }
 }
 
 TEST_F(EuroConv, OneEuroInEveryCurrency) {

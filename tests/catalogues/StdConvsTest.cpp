@@ -1,5 +1,7 @@
 #include "catalogues/StdConvs.h"
 
+#include "CatalogueTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -70,6 +72,123 @@ TEST_F(StdConvsTest, ConversionsGoThroughTheBaseUnitBitForBit) {
                   row.expected)
             << row.value << " " << row.from << " -> " << row.to;
     }
+}
+
+// Every unit of the four factor families, as the catalogue documents it, in registration order.
+TEST_F(StdConvsTest, EveryUnitIsRegisteredWithItsDocumentedFactor) {
+    const testing::UnitRow distance[] = {
+        {"Micromicrons", 0.000000000001},
+        {"Angstroms", 0.0000000001},
+        {"Millimicrons", 0.000000001},
+        {"Microns", 0.000001},
+        {"Millimeters", 0.001},
+        {"Centimeters", 0.01},
+        {"Decimeters", 0.1},
+        {"Meters", 1},
+        {"Decameters", 10},
+        {"Hectometers", 100},
+        {"Kilometers", 1000},
+        {"Megameters", 1000000},
+        {"Gigameters", 1000000000},
+        {"Inches", 0.0254},
+        {"Feet", 0.3048},
+        {"Yards", 0.9144},
+        {"Miles", 1609.344},
+        {"NauticalMiles", 1852},
+        {"AstronomicalUnits", 149598000000},
+        {"LightYears", 9460528404879358},
+        {"Parsecs", 30856802484953068},
+        {"Cubits", 0.4572},
+        {"Fathoms", 1.8288},
+        {"Furlongs", 201.168},
+        {"Hands", 0.1016},
+        {"Paces", 0.762},
+        {"Rods", 5.0292},
+        {"Chains", 20.1168},
+        {"Links", 0.201168},
+        {"Picas", 0.0042175176},
+        {"Points", 0.0003514598},
+    };
+    const testing::UnitRow area[] = {
+        {"SquareMillimeters", 0.000001},
+        {"SquareCentimeters", 0.0001},
+        {"SquareDecimeters", 0.01},
+        {"SquareMeters", 1},
+        {"SquareDecameters", 100},
+        {"SquareHectometers", 10000},
+        {"SquareKilometers", 1000000},
+        {"SquareInches", 0.00064516},
+        {"SquareFeet", 0.09290304},
+        {"SquareYards", 0.83612736},
+        {"SquareMiles", 2589988.110336},
+        {"Acres", 4046.8564224},
+        {"Centares", 1},
+        {"Ares", 100},
+        {"Hectares", 10000},
+        {"SquareRods", 25.29285264},
+    };
+    const testing::UnitRow volume[] = {
+        {"CubicMillimeters", 0.000000001},
+        {"CubicCentimeters", 0.000001},
+        {"CubicDecimeters", 0.001},
+        {"CubicMeters", 1},
+        {"CubicDecameters", 1000},
+        {"CubicHectometers", 1000000},
+        {"CubicKilometers", 1000000000},
+        {"CubicInches", 0.000016387064},
+        {"CubicFeet", 0.028316846592},
+        {"CubicYards", 0.764554857984},
+        {"CubicMiles", 4168181825.4405794},
+        {"MilliLiters", 0.000001},
+        {"CentiLiters", 0.00001},
+        {"DeciLiters", 0.0001},
+        {"Liters", 0.001},
+        {"DecaLiters", 0.01},
+        {"HectoLiters", 0.1},
+        {"KiloLiters", 1},
+        {"AcreFeet", 1233.48183754752},
+        {"AcreInches", 102.79015312896},
+        {"Cords", 3.624556363776},
+        {"CordFeet", 0.453069545472},
+        {"Decisteres", 0.1},
+        {"Steres", 1},
+        {"Decasteres", 10},
+        {"FluidGallons", 0.003785411784},
+        {"FluidQuarts", 0.000946352946},
+        {"FluidPints", 0.000473176473},
+        {"FluidCups", 0.0002365882365},
+        {"FluidGills", 0.00011829411825},
+        {"FluidOunces", 0.0000295735295625},
+        {"FluidTablespoons", 0.00001478676478125},
+        {"FluidTeaspoons", 0.00000492892159375},
+        {"DryGallons", 0.00440488377086},
+        {"DryQuarts", 0.001101220942715},
+        {"DryPints", 0.0005506104713575},
+        {"DryPecks", 0.00880976754172},
+        {"DryBuckets", 0.01761953508344},
+        {"DryBushels", 0.03523907016688},
+        {"UKGallons", 0.00454609},
+        {"UKPottle", 0.002273045},
+        {"UKQuarts", 0.0011365225},
+        {"UKPints", 0.00056826125},
+        {"UKGill", 0.0001420653125},
+        {"UKOunces", 0.0000284130625},
+        {"UKPecks", 0.00909218},
+        {"UKBuckets", 0.01818436},
+        {"UKBushels", 0.03636872},
+    };
+    const testing::UnitRow mass[] = {
+        {"Nanograms", 0.000000001}, {"Micrograms", 0.000001},   {"Milligrams", 0.001},
+        {"Centigrams", 0.01},       {"Decigrams", 0.1},         {"Grams", 1},
+        {"Decagrams", 10},          {"Hectograms", 100},        {"Kilograms", 1000},
+        {"MetricTons", 1000000},    {"Drams", 1.7718451953125}, {"Grains", 0.06479891},
+        {"Tons", 907184.74},        {"LongTons", 1016046.9088}, {"Ounces", 28.349523125},
+        {"Pounds", 453.59237},      {"Stones", 6350.29318},
+    };
+    testing::ExpectUnitTable("Distance", "Meters", distance);
+    testing::ExpectUnitTable("Area", "SquareMeters", area);
+    testing::ExpectUnitTable("Volume", "CubicMeters", volume);
+    testing::ExpectUnitTable("Mass", "Grams", mass);
 }
 
 TEST_F(StdConvsTest, TypesOfEqualFactorGiveEqualResults) {

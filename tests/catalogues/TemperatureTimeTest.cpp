@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 namespace menzar {
 namespace {
 
@@ -22,13 +19,35 @@ TEST_F(TemperatureTime, RegistersBothFamiliesAfterMassInTableOrder) {
     EXPECT_EQ(ListTypes(5), (TConvTypeArray{113, 114, 115, 116, 117}));
     EXPECT_EQ(ListTypes(6).front(), 118);
     EXPECT_EQ(ListTypes(6).back(), 132);
-    EXPECT_EQ(testing::TypeDescriptions(5),
-              (std::vector<std::string>{"Celsius", "Kelvin", "Fahrenheit", "Rankine", "Reaumur"}));
-    EXPECT_EQ(
-        testing::TypeDescriptions(6),
-        (std::vector<std::string>{"MilliSeconds", "Seconds", "Minutes", "Hours", "Days", "Weeks",
-                                  "Fortnights", "Months", "Years", "Decades", "Centuries",
-                                  "Millennia", "DateTime", "JulianDate", "ModifiedJulianDate"}));
+
+    // Every unit of both families, as the catalogue documents it.
+    using testing::FormulaUnit;
+    const testing::UnitRow temperature[] = {
+        {"Celsius", 1},
+        FormulaUnit("Kelvin", CelsiusFromKelvin, KelvinFromCelsius),
+        FormulaUnit("Fahrenheit", CelsiusFromFahrenheit, FahrenheitFromCelsius),
+        FormulaUnit("Rankine", CelsiusFromRankine, RankineFromCelsius),
+        FormulaUnit("Reaumur", CelsiusFromReaumur, ReaumurFromCelsius),
+    };
+    const testing::UnitRow time[] = {
+        {"MilliSeconds", 0.000000011574074074074074},
+        {"Seconds", 0.000011574074074074073},
+        {"Minutes", 0.0006944444444444445},
+        {"Hours", 0.041666666666666664},
+        {"Days", 1},
+        {"Weeks", 7},
+        {"Fortnights", 14},
+        {"Months", 30.4375},
+        {"Years", 365.25},
+        {"Decades", 3652.5},
+        {"Centuries", 36525},
+        {"Millennia", 365250},
+        {"DateTime", 1},
+        FormulaUnit("JulianDate", DateTimeFromJulian, JulianFromDateTime),
+        FormulaUnit("ModifiedJulianDate", DateTimeFromModifiedJulian, ModifiedJulianFromDateTime),
+    };
+    testing::ExpectUnitTable("Temperature", "Celsius", temperature);
+    testing::ExpectUnitTable("Time", "Days", time);
 }
 
 TEST_F(TemperatureTime, ConvertsBetweenScales) {

@@ -3,17 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <locale>
+#include <stdexcept>
 
 namespace menzar {
 namespace {
 
+// A locale whose marks differ from the fixed ones and from those of the program's global locale,
+// so that only the user's settings give them. The set-up step generates it.
+constexpr const char* kGermanLocale = "de_DE.UTF-8";
+
+bool LocaleInstalled(const char* name) {
+    try {
+        const std::locale probe(name);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
 // The marks are read from the environment's regional settings once, at their first use: this
 // program sets the settings before anything reads them and runs its tests in order.
-TEST(NumberMarks, HoldTheRegionalSettingsBeforeStartUpFixesThem) {
-    ::setenv("LC_ALL", "C", 1);
+TEST(NumberMarks, HoldTheUsersRegionalSettingsBeforeStartUpFixesThem) {
+    if (!LocaleInstalled(kGermanLocale))
+        GTEST_SKIP() << "the locale " << kGermanLocale
+                     << " is not installed (scripts/setup.sh generates it), so the user's marks "
+                        "cannot be told from the fixed ones";
+    ::setenv("LC_ALL", kGermanLocale, 1);
     const TNumberMarks& marks = NumberMarks();
-    EXPECT_EQ(marks.DecimalMark, '.');
-    EXPECT_EQ(marks.GroupMark, ',');
+    EXPECT_EQ(marks.DecimalMark, ',');
+    EXPECT_EQ(marks.GroupMark, '.');
     EXPECT_TRUE(marks.FollowLocale);
 }
 

@@ -34,8 +34,8 @@ struct TParseCase {
     double Value;
 };
 
-void ExpectParsed(const TParseCase& c) {
-    EXPECT_EQ(Bits(ParseNumber(c.Text, kDefault)), Bits(c.Value)) << "[" << c.Text << "]";
+void ExpectParsed(const TParseCase& c, double defaultValue = kDefault) {
+    EXPECT_EQ(Bits(ParseNumber(c.Text, defaultValue)), Bits(c.Value)) << "[" << c.Text << "]";
 }
 
 TEST_F(ParseNumberTest, ReadsTheDocumentedTexts) {
@@ -88,20 +88,22 @@ TEST_F(ParseNumberTest, ReadsTheDocumentedTexts) {
     EXPECT_EQ(ParseNumber("abc", -3.5), -3.5);
 }
 
-// The exponent's digits are read while their running value stays below 500.
+// The exponent's digits are read while their running value stays below 500. The default differs
+// from 0, the value of the texts that are read to the end and underflow.
 TEST_F(ParseNumberTest, StopsReadingTheExponentOnceItReachesFiveHundred) {
+    constexpr double kUnread = 5.0;
     const TParseCase cases[] = {
         {"1e000000000000000000000000000003", 1000},
         {"1e-4999", 0}, // 4, 49, 499, 4999
         {"1e-4990", 0},
-        {"1e-0500", 0},        // 0, 5, 50, 500
-        {"1e-5000", kDefault}, // 5, 50, 500: a "0" is left
-        {"1e-50000", kDefault},
-        {"1e5000", kDefault},
+        {"1e-0500", 0},       // 0, 5, 50, 500
+        {"1e-5000", kUnread}, // 5, 50, 500: a "0" is left
+        {"1e-50000", kUnread},
+        {"1e5000", kUnread},
     };
     for (const auto& c : cases)
-        ExpectParsed(c);
-    EXPECT_THROW(ParseNumber("1e499", kDefault), EOverflow);
+        ExpectParsed(c, kUnread);
+    EXPECT_THROW(ParseNumber("1e499", kUnread), EOverflow);
 }
 
 TEST_F(ParseNumberTest, RaisesOverflowWithinTheExtendedRangeAndDefaultsBeyondIt) {

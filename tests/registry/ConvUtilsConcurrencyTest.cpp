@@ -6,11 +6,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <latch>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace menzar {
 namespace {
@@ -19,9 +24,39 @@ using namespace std::chrono_literals;
 using ReadGuard = ReentrantRWLock::ReadGuard;
 using WriteGuard = ReentrantRWLock::WriteGuard;
 
-// Long enough for another thread to reach a blocking take; the checks hold however it falls.
-void LetOthersRun() {
-    std::this_thread::sleep_for(20ms);
+// The scheduling state of one of this process's threads ('R' running, 'S' asleep, ...), or 0 once
+// the thread has ended. The state follows the thread's name in parentheses, which may hold blanks.
+char StateOf(pid_t thread) {
+    std::ifstream file("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    const std::size_t nameEnd = stat.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < stat.size() ? stat[nameEnd + 2] : 0;
+}
+
+// Runs takeLock on a new thread and returns once that thread sleeps in it: its take of the lock is
+// then certainly waiting. The thread first takes its reader slot and then gives its id: after
+// that, nothing but the lock can put it to sleep. A thread that ends instead never waited.
+std::thread StartWaiting(std::function<void()> takeLock) {
+    std::atomic<pid_t> id = 0;
+    std::thread thread([&id, takeLock = std::move(takeLock)] {
+        {
+            ReentrantRWLock own;
+            ReadGuard slot(own);
+        }
+        id = ::gettid(); // its last use of id
+        takeLock();
+    });
+    pid_t tid = 0;
+    while ((tid = id) == 0)
+        std::this_thread::yield();
+    for (char state = StateOf(tid); state != 'S'; state = StateOf(tid)) {
+        if (state == 0) {
+            ADD_FAILURE() << "the thread got through without waiting";
+            break;
+        }
+        std::this_thread::yield();
+    }
+    return thread;
 }
 
 TEST(ReentrantRWLock, AReaderReentersWhileAWriterWaits) {
@@ -30,11 +65,10 @@ TEST(ReentrantRWLock, AReaderReentersWhileAWriterWaits) {
     std::thread writer;
     {
         ReadGuard outer(lock);
-        writer = std::thread([&] {
+        writer = StartWaiting([&] {
             WriteGuard guard(lock);
             written = true;
         });
-        LetOthersRun();
         ReadGuard inner(lock);
         ReadGuard innermost(lock);
         EXPECT_FALSE(written);
@@ -45,23 +79,26 @@ TEST(ReentrantRWLock, AReaderReentersWhileAWriterWaits) {
 
 TEST(ReentrantRWLock, AWriterReentersAsReaderAndWriterAndExcludesOthersUntilTheLastRelease) {
     ReentrantRWLock lock;
-    std::atomic<bool> read = false;
-    std::thread reader;
+    std::atomic<int> read = 0;
+    const auto reader = [&] {
+        ReadGuard guard(lock);
+        ++read;
+    };
+    std::thread early;
+    std::thread late;
     {
         WriteGuard outer(lock);
         {
             ReadGuard nestedRead(lock);
             WriteGuard nestedWrite(lock);
-            reader = std::thread([&] {
-                ReadGuard guard(lock);
-                read = true;
-            });
+            early = StartWaiting(reader);
         }
-        LetOthersRun();
-        EXPECT_FALSE(read);
+        late = StartWaiting(reader); // the nested releases let no one in
+        EXPECT_EQ(read, 0);
     }
-    reader.join();
-    EXPECT_TRUE(read);
+    early.join();
+    late.join();
+    EXPECT_EQ(read, 2);
 }
 
 TEST(ReentrantRWLock, ReleasingTheWriteGuardFirstLeavesAReadLock) {
@@ -73,11 +110,10 @@ TEST(ReentrantRWLock, ReleasingTheWriteGuardFirstLeavesAReadLock) {
         ReadGuard read(lock);
         write.reset();
         std::thread([&] { ReadGuard other(lock); }).join(); // readers are let in again
-        writer = std::thread([&] {
+        writer = StartWaiting([&] {
             WriteGuard guard(lock);
             written = true;
         });
-        LetOthersRun();
         EXPECT_FALSE(written);
         // Waiting for the write lock while holding the read lock would never end.
         EXPECT_THROW(WriteGuard upgrade(lock), Exception);
@@ -101,11 +137,10 @@ TEST(ReentrantRWLock, AWriterWaitsForReadersBeyondTheReaderSlots) {
             EXPECT_FALSE(written);
         });
     inside.wait();
-    std::thread writer([&] {
+    std::thread writer = StartWaiting([&] {
         WriteGuard guard(lock);
         written = true;
     });
-    LetOthersRun();
     EXPECT_FALSE(written);
     leave.count_down();
     for (std::thread& reader : readers)

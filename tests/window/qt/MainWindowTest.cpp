@@ -89,6 +89,7 @@ TEST_F(MainWindowTest, FirstStartShowsAreaInAcresUnderTheProgramsTitle) {
     EXPECT_EQ(Families().itemText(19), "Volume Flow");
     EXPECT_EQ(Families().SelectedPosition(), 0);
     EXPECT_EQ(Families().currentText(), "Area");
+    ASSERT_EQ(Types().count(), 16);
     EXPECT_EQ(Types().SelectedRow(), 0);
     EXPECT_EQ(Types().item(0)->text(), "Acres");
     EXPECT_EQ(Value().text(), "1");
