@@ -84,13 +84,14 @@ Fd OpenRegular(const fs::path& file, int flags) {
 Fd ExclusiveLock(const fs::path& lockFile, std::chrono::milliseconds wait) {
     Fd fd = OpenRegular(lockFile, O_RDWR | O_CREAT | O_NOFOLLOW);
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    auto pause = std::chrono::milliseconds(1);
+    // A writer holds it for about a millisecond: look again soon, then less and less often.
+    auto pause = std::chrono::microseconds(100);
     while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline)
             Fail(lockFile, errno);
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(32));
+        pause = std::min(pause * 2, std::chrono::microseconds(25600));
     }
     return fd;
 }
