@@ -102,7 +102,7 @@ TEST_F(SettingsStoreProcess, AProgramKilledWhileSavingLeavesAWholeEarlierHive) {
         kill(saver, SIGKILL);
         EXPECT_EQ(ExitCode(saver), -1);
 
-        ASSERT_TRUE(ParseHive(test::FileBytes(temp.Hive())).has_value()) << "round " << round;
+        ASSERT_TRUE(ParseHive(test::FileBytes(temp.Hive())).complete) << "round " << round;
         const std::string blob = store.ReadText("Settings", "Blob", "");
         ASSERT_TRUE(IsWholePayload(blob)) << "round " << round;
         last = std::stoi(blob.substr(blob.find(':') + 1));

@@ -411,13 +411,33 @@ TEST_F(SettingsStoreTest, AHiveThatCannotBeReadFailsTheRead) {
               "Failed to create key Settings");
 }
 
-TEST_F(SettingsStoreTest, AnUnparsableHiveIsKeptAsBadAndTheStoreStartsEmpty) {
+TEST_F(SettingsStoreTest, AnUnreadableLineCostsThatLineOnlyAndTheOriginalIsKept) {
     fs::create_directories(temp.ConfigFolder());
-    test::WriteFileBytes(temp.Hive(), "{\"not\": \"a hive\"}");
-    EXPECT_EQ(store.ReadText("Settings", "ConvValue", "1"), "1");
-    EXPECT_EQ(test::FileBytes(temp.Hive().string() + ".bad"), "{\"not\": \"a hive\"}");
-    store.WriteText("Settings", "ConvValue", "9");
-    EXPECT_EQ(store.ReadText("Settings", "ConvValue", "1"), "9");
+    const std::string edited = "Windows Registry Editor Version 5.00\n"
+                               "\n"
+                               "[HKEY_CURRENT_USER\\Software\\Korvane\\menzar\\Settings]\n"
+                               "\"ConvFamily\"=dword:00000003\n"
+                               "\"Broken\"=-\n"
+                               "\"ConvValue\"=\"42\"\n";
+    const std::string notAHive = "{\"not\": \"a hive\"}";
+    struct Row {
+        std::string file, backup;
+        int family;
+        std::string value;
+    };
+    const std::vector<Row> rows = {
+        {edited, ".bad", 3, "42"},
+        {notAHive, ".bad.1", 0, "1"},
+    };
+    for (const Row& row : rows) {
+        test::WriteFileBytes(temp.Hive(), row.file);
+        EXPECT_EQ(store.ReadInt("Settings", "ConvFamily", 0), row.family);
+        EXPECT_EQ(store.ReadText("Settings", "ConvValue", "1"), row.value);
+        store.WriteText("Settings", "ConvValue", "9");
+        EXPECT_EQ(store.ReadText("Settings", "ConvValue", "1"), "9");
+        EXPECT_EQ(store.ReadInt("Settings", "ConvFamily", 0), row.family);
+        EXPECT_EQ(test::FileBytes(temp.Hive().string() + row.backup), row.file);
+    }
 }
 
 class DataFolderTest : public SettingsStoreTest {

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace menzar {
 namespace {
@@ -58,7 +65,16 @@ TEST(HiveText, EveryValueRoundTripsInItsDocumentedForm) {
         {{"CrTabDel", RegKind::Sz, "\r\t\x7F\0"s}, R"("CrTabDel"=hex(1):0d,09,7f,00)"},
         {{"NoZero", RegKind::Sz, ""}, R"("NoZero"=hex(1):)"},
         {{"InnerZero", RegKind::Sz, "a\0b\0"s}, R"("InnerZero"=hex(1):61,00,62,00)"},
-        {{"Expand", RegKind::ExpandSz, "%HOME%\0"s}, R"("Expand"=hex(2):25,48,4f,4d,45,25,00)"},
+        {{"Expand", RegKind::ExpandSz, "%HOME%\0"s},
+         R"("Expand"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,00,00)"},
+        {{"ExpandWide", RegKind::ExpandSz, "\xC3\x84\xF0\x9F\x98\x80\0"s},
+         R"("ExpandWide"=hex(2):c4,00,3d,d8,00,de,00,00)"},
+        {{"ExpandEmpty", RegKind::ExpandSz, "\0"s}, R"("ExpandEmpty"=hex(2):00,00)"},
+        {{"ExpandInnerZero", RegKind::ExpandSz, "a\0b\0"s},
+         R"("ExpandInnerZero"=hex(2):61,00,00,00,62,00,00,00)"},
+        {{"ExpandNotUtf8", RegKind::ExpandSz, "\xFF\0"s}, R"("ExpandNotUtf8"=hex(2):ff,dc,00,00)"},
+        {{"ExpandNoZero", RegKind::ExpandSz, "ab"}, R"("ExpandNoZero"=hex(2):61,62)"},
+        {{"ExpandNone", RegKind::ExpandSz, ""}, R"("ExpandNone"=hex(2):)"},
         {{"Negative", RegKind::Dword, DwordData(static_cast<std::uint32_t>(-4))},
          R"("Negative"=dword:fffffffc)"},
         {{"ShortDword", RegKind::Dword, "\x01\x02"s}, R"("ShortDword"=hex(4):01,02)"},
@@ -75,72 +91,192 @@ TEST(HiveText, EveryValueRoundTripsInItsDocumentedForm) {
         content.Set("K", row.value);
         const std::string text = FormatHive(content);
         EXPECT_EQ(text, kHeader + "[HKEY_CURRENT_USER\\K]\n" + row.line + "\n\n") << row.line;
-        EXPECT_EQ(ParseHive(text), content) << row.line;
+        const ParsedHive parsed = ParseHive(text);
+        EXPECT_TRUE(parsed.complete) << row.line;
+        EXPECT_EQ(parsed.content, content) << row.line;
     }
 }
 
 TEST(HiveText, ReadsWhatRegistryExportsHold) {
-    const auto parsed = ParseHive("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n"
-                                  "\r\n"
-                                  "; written by hand\r\n"
-                                  "[hkey_current_user\\Software\\Korvane]  \r\n"
-                                  "\"A\" = DWORD:a\r\n"
-                                  "\"B\"=HEX(2):41,\\\r\n"
-                                  "  42 , 00\r\n"
-                                  "@=\"d\"\r\n"
-                                  "\r\n"
-                                  "[HKEY_CURRENT_USER\\SOFTWARE\\korvane]\r\n"
-                                  "\"a\"=\"later\"\r\n");
-    ASSERT_TRUE(parsed.has_value());
-    ASSERT_EQ(parsed->Keys().size(), 1u);
-    EXPECT_EQ(parsed->Keys()[0].path, "Software\\Korvane");
+    const ParsedHive parsed = ParseHive("\xEF\xBB\xBFWindows Registry Editor Version 5.00\r\n"
+                                        "\r\n"
+                                        "; written by hand\r\n"
+                                        "  ;indented\r\n"
+                                        "[hkey_current_user\\Software\\Korvane]  \r\n"
+                                        "\"A\" = DWORD:a\r\n"
+                                        "\"B\"=HEX(2):41,\\\r\n"
+                                        "  42 , 00\r\n"
+                                        "@=\"d\"\r\n"
+                                        "\r\n"
+                                        "[HKEY_CURRENT_USER\\SOFTWARE\\korvane]\r\n"
+                                        "\"a\"=\"later\"\r\n"
+                                        "\0\0\0"s);
+    EXPECT_TRUE(parsed.complete);
+    ASSERT_EQ(parsed.content.Keys().size(), 1u);
+    EXPECT_EQ(parsed.content.Keys()[0].path, "Software\\Korvane");
     const std::vector<RegValue> values = {{"A", RegKind::Sz, "later\0"s},
                                           {"B", RegKind::ExpandSz, "AB\0"s},
                                           {"", RegKind::Sz, "d\0"s}};
-    EXPECT_EQ(parsed->Keys()[0].values, values);
-    EXPECT_NE(parsed->Find("SOFTWARE\\KORVANE", "b"), nullptr);
-    EXPECT_EQ(parsed->Find("Software\\Korvane", "C"), nullptr);
-    EXPECT_EQ(parsed->Find("Software", "A"), nullptr);
+    EXPECT_EQ(parsed.content.Keys()[0].values, values);
+    EXPECT_NE(parsed.content.Find("SOFTWARE\\KORVANE", "b"), nullptr);
+    EXPECT_EQ(parsed.content.Find("Software\\Korvane", "C"), nullptr);
+    EXPECT_EQ(parsed.content.Find("Software", "A"), nullptr);
 
-    EXPECT_EQ(ParseHive("REGEDIT4\n[HKEY_CURRENT_USER]\n\"x\"=\"1\"\n")->Keys()[0].path, "");
-    EXPECT_EQ(ParseHive(""), HiveContent());
+    EXPECT_EQ(ParseHive("REGEDIT4\n[HKEY_CURRENT_USER]\n\"x\"=\"1\"\n").content.Keys()[0].path, "");
+    EXPECT_EQ(ParseHive("").content, HiveContent());
+    EXPECT_TRUE(ParseHive("").complete);
 }
 
-TEST(HiveText, MalformedTextIsUnparsable) {
-    const std::string key = kHeader + "[HKEY_CURRENT_USER\\Software]\n";
+// A file as regedit exports it: UTF-16LE after a byte order mark.
+std::string Utf16LeFile(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+TEST(HiveText, ARegeditExportImportsBothWays) {
+    // %USERPROFILE%\Ä as regedit writes REG_EXPAND_SZ data: UTF-16LE units and a zero unit.
+    const std::string expandFileBytes = "25,00,55,00,53,00,45,00,52,00,50,00,52,00,4f,00,46,00,49,"
+                                        "00,4c,00,45,00,25,00,5c,00,c4,00,00,00";
+    const std::u16string export16 =
+        u"Windows Registry Editor Version 5.00\r\n"
+        u"\r\n"
+        u"[HKEY_CURRENT_USER\\Software\\Korvane\\menzar\\Settings]\r\n"
+        u"\"ConvFamily\"=dword:00000003\r\n"
+        u"\"ConvValue\"=\"1,5 m\u00B2\"\r\n"
+        u"\"Path\"=hex(2):25,00,55,00,53,00,45,00,52,00,50,00,52,00,4f,00,46,00,49,00,4c,00,\\\r\n"
+        u"  45,00,25,00,5c,00,c4,00,00,00\r\n"
+        u"\r\n";
+    const ParsedHive parsed = ParseHive(Utf16LeFile(export16));
+    EXPECT_TRUE(parsed.complete);
+    const std::string key = "Software\\Korvane\\menzar\\Settings";
+    ASSERT_EQ(parsed.content.Keys().size(), 1u);
+    EXPECT_EQ(parsed.content.Keys()[0].values,
+              (std::vector<RegValue>{{"ConvFamily", RegKind::Dword, DwordData(3)},
+                                     {"ConvValue", RegKind::Sz, "1,5 m\xC2\xB2\0"s},
+                                     {"Path", RegKind::ExpandSz, "%USERPROFILE%\\\xC3\x84\0"s}}));
+
+    const std::string written = FormatHive(parsed.content);
+    EXPECT_EQ(written, kHeader + "[HKEY_CURRENT_USER\\" + key + "]\n" +
+                           "\"ConvFamily\"=dword:00000003\n"
+                           "\"ConvValue\"=\"1,5 m\xC2\xB2\"\n"
+                           "\"Path\"=hex(2):" +
+                           expandFileBytes + "\n\n");
+    const ParsedHive again = ParseHive(written);
+    EXPECT_TRUE(again.complete);
+    EXPECT_EQ(again.content, parsed.content);
+}
+
+TEST(HiveText, ExpandableTextThisProgramWroteAsUtf8StillReads) {
+    struct Row {
+        std::string data;
+        std::string stored;
+    };
+    const std::vector<Row> rows = {
+        {"25,48,4f,4d,45,25,00", "%HOME%\0"s},
+        {"41,42,43,00", "ABC\0"s},
+        {"c3,84,00", "\xC3\x84\0"s},
+        {"c3,84,41,00", "\xC3\x84"
+                        "A\0"s},
+        {"", ""},
+    };
+    for (const Row& row : rows) {
+        const ParsedHive parsed =
+            ParseHive(kHeader + "[HKEY_CURRENT_USER\\K]\n\"Path\"=hex(2):" + row.data + "\n");
+        EXPECT_TRUE(parsed.complete) << row.data;
+        const RegValue* value = parsed.content.Find("K", "Path");
+        ASSERT_NE(value, nullptr) << row.data;
+        EXPECT_EQ(value->data, row.stored) << row.data;
+        EXPECT_EQ(ParseHive(FormatHive(parsed.content)).content, parsed.content) << row.data;
+    }
+}
+
+TEST(HiveText, ALineThatCannotBeReadCostsThatLineOnly) {
+    struct Row {
+        std::string line;
+        std::vector<std::string> kept; // of "a" before the line and "b" after it
+    };
+    const std::vector<std::string> both = {"a", "b"};
+    const std::vector<std::string> before = {"a"};
+    const std::vector<Row> rows = {
+        {"\"x\"=dword:123456789", both},
+        {"\"x\"=dword:", both},
+        {"\"x\"=dword:12g", both},
+        {"\"x\"=dword:1 ; one", both},
+        {"\"x\"=\"open", both},
+        {"\"x\"=\"C:\\Tools\"", both},
+        {"\"x\"=\"x\" y", both},
+        {"\"x\"=hex:1,", both},
+        {"\"x\"=hex:1,,2", both},
+        {"\"x\"=hex:100", both},
+        {"\"x\"=hex(:00", both},
+        {"\"x\"=hex(2:00", both},
+        {"\"x\"=hex(123456789):00", both},
+        {"\"x\"=hex:00,\\", both},
+        {"\"x\"=-", both},
+        {"\"x\"", both},
+        {"x=\"1\"", both},
+        {"\"x\tb\"=\"1\"", both},
+        {"\"" + std::string(16384, 'n') + "\"=\"1\"", both},
+        {"Windows Registry Editor Version 5.00", both},
+        {"\x01\x02", both},
+        {"[HKEY_LOCAL_MACHINE\\Software]", before},
+        {"[HKEY_CURRENT_USERS\\Software]", before},
+        {"[-HKEY_CURRENT_USER\\K]", before},
+        {"[HKEY_CURRENT_USER\\K", before},
+        {"[HKEY_CURRENT_USER\\a\tb]", before},
+        {"[HKEY_CURRENT_USER\\" + std::string(256, 'k') + "]", before},
+    };
+    for (const Row& row : rows) {
+        const ParsedHive parsed = ParseHive(kHeader + "[HKEY_CURRENT_USER\\K]\n\"a\"=\"1\"\n" +
+                                            row.line + "\n\"b\"=\"2\"\n");
+        const std::string shown = row.line.substr(0, 60);
+        EXPECT_FALSE(parsed.complete) << shown;
+        ASSERT_EQ(parsed.content.Keys().size(), 1u) << shown;
+        std::vector<std::string> kept;
+        for (const RegValue& value : parsed.content.Keys()[0].values)
+            kept.push_back(value.name);
+        EXPECT_EQ(kept, row.kept) << shown;
+    }
+}
+
+TEST(HiveText, WhatIsNotAHiveFileReadsAsNothing) {
     const std::vector<std::string> texts = {
         "not a hive\n",
-        "\n" + kHeader,
-        "Windows Registry Editor Version 4.00\n",
+        "{\"a\": 1}",
         kHeader + "\"a\"=\"1\"\n",
-        kHeader + "[HKEY_LOCAL_MACHINE\\Software]\n",
-        kHeader + "[HKEY_CURRENT_USERS\\Software]\n",
-        kHeader + "[-HKEY_CURRENT_USER\\Software]\n",
-        kHeader + "[HKEY_CURRENT_USER\\Software\n",
-        kHeader + "[HKEY_CURRENT_USER\\a\tb]\n",
-        kHeader + "[HKEY_CURRENT_USER\\" + std::string(256, 'k') + "]\n",
-        key + "\"a\"=dword:123456789\n",
-        key + "\"a\"=dword:\n",
-        key + "\"a\"=dword:12g\n",
-        key + "\"a\"=\"open\n",
-        key + "\"a\"=\"C:\\Tools\"\n",
-        key + "\"a\"=\"x\" y\n",
-        key + "\"a\"=hex:1,\n",
-        key + "\"a\"=hex:1,,2\n",
-        key + "\"a\"=hex:100\n",
-        key + "\"a\"=hex(:00\n",
-        key + "\"a\"=hex(2:00\n",
-        key + "\"a\"=hex(123456789):00\n",
-        key + "\"a\"=hex:00,\\\n",
-        key + "\"a\"=-\n",
-        key + "\"a\"\n",
-        key + "a=\"1\"\n",
-        key + "\"a\tb\"=\"1\"\n",
-        key + "\"" + std::string(16384, 'n') + "\"=\"1\"\n",
-        key + "\"a\"=\"" + std::string(kMaxHiveFileBytes, 'x') + "\"\n",
+        kHeader + "[HKEY_CURRENT_USER\\K]\n\"a\"=\"" + std::string(kMaxHiveFileBytes, 'x') + "\"\n",
+        "\xFF\xFE" + std::string(kMaxHiveFileBytes, ' '),
     };
-    for (const std::string& text : texts)
-        EXPECT_FALSE(ParseHive(text).has_value()) << text.substr(0, 120);
+    for (const std::string& text : texts) {
+        const ParsedHive parsed = ParseHive(text);
+        EXPECT_FALSE(parsed.complete) << text.substr(0, 40);
+        EXPECT_EQ(parsed.content, HiveContent()) << text.substr(0, 40);
+    }
+    // Half a unit at the end of a UTF-16LE file is lost; what came before is not.
+    const ParsedHive half = ParseHive(Utf16LeFile(u"REGEDIT4\n[HKEY_CURRENT_USER\\K]\n") + "x");
+    EXPECT_FALSE(half.complete);
+    EXPECT_TRUE(half.content.HasKey("K"));
+    // A header only after something else is not a header.
+    const ParsedHive late = ParseHive("\n" + kHeader + "[HKEY_CURRENT_USER\\K]\n");
+    EXPECT_FALSE(late.complete);
+    EXPECT_TRUE(late.content.HasKey("K"));
+}
+
+TEST(HiveText, HugeAndNegativeSizesReadAsStored) {
+    const ParsedHive parsed =
+        ParseHive(kHeader + "[HKEY_CURRENT_USER\\Software\\Korvane\\menzar\\Form1]\n"
+                            "\"Width\"=dword:000186a0\n"
+                            "\"Height\"=dword:80000000\n"
+                            "\"Left\"=dword:ffffffff\n");
+    const std::string form = "Software\\Korvane\\menzar\\Form1";
+    ASSERT_TRUE(parsed.complete);
+    EXPECT_EQ(DwordValue(parsed.content.Find(form, "Width")->data), 100000u);
+    EXPECT_EQ(DwordValue(parsed.content.Find(form, "Height")->data), 0x80000000u);
+    EXPECT_EQ(DwordValue(parsed.content.Find(form, "Left")->data), 0xFFFFFFFFu);
 }
 
 TEST(HiveContentNames, MatchIgnoringCaseAndKeepTheirFirstSpelling) {
@@ -155,6 +291,16 @@ TEST(HiveContentNames, MatchIgnoringCaseAndKeepTheirFirstSpelling) {
     EXPECT_EQ(content.Keys()[0].values, (std::vector<RegValue>{{"Left", RegKind::Sz, "2\0"s}}));
     EXPECT_THROW(content.AddKey("a\nb"), EHiveError);
     EXPECT_THROW(content.Set("k", {"a\nb", RegKind::Sz, "\0"s}), EHiveError);
+}
+
+// The message of the EHiveError `operation` raises.
+template <typename F> std::string MessageOf(F operation) {
+    try {
+        operation();
+    } catch (const EHiveError& error) {
+        return error.Message();
+    }
+    return "no failure";
 }
 
 class HiveFile : public ::testing::Test {
@@ -189,7 +335,7 @@ TEST_F(HiveFile, UpdatesReplaceAPrivateFileInAPrivateFolder) {
     const HiveContent content = hive.Read();
     ASSERT_NE(Get(content, "A"), nullptr);
     EXPECT_EQ(*Get(content, "B"), (RegValue{"B", RegKind::Dword, DwordData(2)}));
-    EXPECT_EQ(ParseHive(FileBytes(file)), content);
+    EXPECT_EQ(ParseHive(FileBytes(file)).content, content);
 
     // A change that changes nothing does not write.
     const ino_t inode = Inode(file);
@@ -197,28 +343,36 @@ TEST_F(HiveFile, UpdatesReplaceAPrivateFileInAPrivateFolder) {
     EXPECT_EQ(Inode(file), inode);
 }
 
-TEST_F(HiveFile, AnUnparsableFileIsKeptAsBadAndTheHiveStartsEmpty) {
-    struct Row {
-        std::string bytes;
-        bool throughUpdate;
+TEST_F(HiveFile, LinesThatCannotBeReadAreKeptInNumberedBackupsOfTheOriginal) {
+    const std::string good = kHeader + "[HKEY_CURRENT_USER\\Software\\Korvane]\n\"Kept\"=dword:2\n";
+    const std::vector<std::string> originals = {
+        good + "; a comment is fine, this is not:\n\"v\"=-\n",
+        "garbage\n\x01\x02",
+        kHeader + std::string(kMaxHiveFileBytes, ';'),
+        good + "[HKEY_LOCAL_MACHINE\\Software]\n\"Other\"=dword:1\n",
     };
-    const std::vector<Row> rows = {
-        {"garbage\n\x01\x02", false},
-        {kHeader + "[HKEY_CURRENT_USER\\x]\n\"a\"=hex:00,", true},
-        {kHeader + std::string(kMaxHiveFileBytes, ';'), false},
-    };
-    for (const Row& row : rows) {
-        test::fs::create_directories(folder);
-        WriteFileBytes(file, row.bytes);
-        if (row.throughUpdate) {
-            Put("Fresh", 7);
-            EXPECT_EQ(hive.Read().Keys().size(), 1u);
-        } else {
-            EXPECT_EQ(hive.Read(), HiveContent());
-            EXPECT_FALSE(test::fs::exists(file));
-        }
-        EXPECT_EQ(FileBytes(folder / "registry.reg.bad"), row.bytes);
+    const std::vector<std::string> backups = {"registry.reg.bad", "registry.reg.bad.1",
+                                              "registry.reg.bad.2", "registry.reg.bad.3"};
+    test::fs::create_directories(folder);
+    for (std::size_t i = 0; i < originals.size(); ++i) {
+        WriteFileBytes(file, originals[i]);
+        const HiveContent loaded = hive.Read();
+        EXPECT_EQ(FileBytes(file), originals[i]) << "reading changes nothing";
+        EXPECT_FALSE(test::fs::exists(folder / backups[i]));
+
+        // The first change, even one that changes nothing, writes what was loaded.
+        EXPECT_TRUE(hive.Update([](HiveContent&) { return false; }));
+        EXPECT_EQ(ParseHive(FileBytes(file)).content, loaded);
+        EXPECT_TRUE(ParseHive(FileBytes(file)).complete);
+        EXPECT_EQ(Mode(file), 0600u);
+        for (std::size_t earlier = 0; earlier <= i; ++earlier)
+            EXPECT_EQ(FileBytes(folder / backups[earlier]), originals[earlier]);
+        EXPECT_FALSE(hive.Update([](HiveContent&) { return false; }));
     }
+    EXPECT_EQ(*Get(RegistryHive(folder / "registry.reg.bad").Read(), "Kept"),
+              (RegValue{"Kept", RegKind::Dword, DwordData(2)}));
+    EXPECT_FALSE(test::fs::exists(folder / "registry.reg.bad.4"));
+    EXPECT_FALSE(test::fs::exists(folder / "registry.reg.tmp"));
 }
 
 TEST_F(HiveFile, AFailedWriteLeavesTheOldFileAsItWas) {
@@ -226,21 +380,106 @@ TEST_F(HiveFile, AFailedWriteLeavesTheOldFileAsItWas) {
     const std::string before = FileBytes(file);
     {
         const test::ReadOnlyFolder readOnly(folder);
-        EXPECT_THROW(Put("New", 2), EHiveError);
+        EXPECT_EQ(MessageOf([&] { Put("New", 2); }),
+                  (folder / "registry.reg.tmp").string() + ": Permission denied");
     }
     {
         const test::FullDisk full;
-        EXPECT_THROW(Put("New", 2), EHiveError);
+        EXPECT_EQ(MessageOf([&] { Put("New", 2); }), file.string() + ": File too large");
     }
-    EXPECT_THROW(hive.Update([](HiveContent& content) {
-        return content.Set("k", {"Huge", RegKind::Binary, std::string(kMaxHiveFileBytes / 3, 'x')});
-    }),
-                 EHiveError);
+    EXPECT_EQ(MessageOf([&] {
+                  hive.Update([](HiveContent& content) {
+                      return content.Set(
+                          "k", {"Huge", RegKind::Binary, std::string(kMaxHiveFileBytes / 3, 'x')});
+                  });
+              }),
+              file.string() + ": File too large");
     EXPECT_THROW(hive.Update([](HiveContent& content) { return content.AddKey("a\tb"); }),
                  EHiveError);
     EXPECT_EQ(FileBytes(file), before);
     EXPECT_FALSE(test::fs::exists(folder / "registry.reg.tmp"));
     EXPECT_NE(Get(hive.Read(), "Kept"), nullptr);
+}
+
+TEST_F(HiveFile, WhatStandsInTheWayIsNamedWithTheSystemsReason) {
+    struct Row {
+        std::string name;           // of the thing in the way, beside the folder
+        std::function<void()> make; // puts it there
+        std::string reason;         // of the failure, about that thing
+        bool failsReading;
+    };
+    const auto at = [&](const std::string& name) { return folder / name; };
+    const std::vector<Row> rows = {
+        {"registry.reg", [&] { test::fs::create_directories(at("registry.reg")); },
+         "Is a directory", true},
+        {"registry.reg", [&] { mkfifo(at("registry.reg").c_str(), 0600); }, "Not a regular file",
+         true},
+        {"registry.reg", [&] { test::fs::create_symlink("/dev/null", at("registry.reg")); },
+         "Not a regular file", true},
+        {"registry.reg.lock", [&] { test::fs::create_directories(at("registry.reg.lock")); },
+         "Is a directory", false},
+        {"registry.reg.lock", [&] { mkfifo(at("registry.reg.lock").c_str(), 0600); },
+         "Not a regular file", false},
+        {"registry.reg.lock",
+         [&] { test::fs::create_symlink(temp.Root() / "victim", at("registry.reg.lock")); },
+         "Too many levels of symbolic links", false},
+        {"registry.reg.tmp", [&] { test::fs::create_directories(at("registry.reg.tmp")); },
+         "Is a directory", false},
+    };
+    for (const Row& row : rows) {
+        test::fs::remove_all(folder);
+        test::fs::create_directories(folder);
+        row.make();
+        const std::string message = (folder / row.name).string() + ": " + row.reason;
+        EXPECT_EQ(MessageOf([&] { Put("A", 1); }), message);
+        EXPECT_EQ(MessageOf([&] { hive.Read(); }), row.failsReading ? message : "no failure");
+        EXPECT_FALSE(test::fs::exists(temp.Root() / "victim")) << row.name;
+        EXPECT_FALSE(test::fs::exists(folder / "registry.reg.bad")) << row.name;
+    }
+
+    // The folder itself.
+    test::fs::remove_all(folder);
+    WriteFileBytes(folder, "a file");
+    EXPECT_EQ(MessageOf([&] { Put("A", 1); }), folder.string() + ": Not a directory");
+    EXPECT_EQ(hive.Read(), HiveContent());
+}
+
+TEST_F(HiveFile, AChangeWaitsForTheLockOnlyAsLongAsItsBound) {
+    Put("Kept", 1);
+    const int held = open((folder / "registry.reg.lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const RegistryHive impatient(file, std::chrono::milliseconds(50));
+    EXPECT_EQ(MessageOf([&] {
+                  impatient.Update([](HiveContent& content) {
+                      return content.Set("Software\\Korvane", {"New", RegKind::Sz, "\0"s});
+                  });
+              }),
+              (folder / "registry.reg.lock").string() + ": Resource temporarily unavailable");
+    // Nothing to change needs no lock.
+    EXPECT_FALSE(
+        impatient.Update([](HiveContent& content) { return content.AddKey("Software\\Korvane"); }));
+    close(held);
+    EXPECT_EQ(Get(hive.Read(), "New"), nullptr);
+    Put("New", 2);
+    EXPECT_NE(Get(hive.Read(), "New"), nullptr);
+}
+
+TEST_F(HiveFile, AFileNearItsSizeLimitFailsTheChangeThatWouldPassIt) {
+    // A file that, with "Extra", is 10 bytes short of the limit.
+    const auto withBig = [](std::size_t size, bool extra) {
+        HiveContent content;
+        content.Set("Software\\Korvane", {"Big", RegKind::Sz, std::string(size, 'x') + '\0'});
+        if (extra) content.Set("Software\\Korvane", {"Extra", RegKind::Dword, DwordData(1)});
+        return content;
+    };
+    const std::size_t size = kMaxHiveFileBytes - 10 - FormatHive(withBig(0, true)).size();
+    const std::string big = FormatHive(withBig(size, false));
+    test::fs::create_directories(folder);
+    WriteFileBytes(file, big);
+    EXPECT_EQ(MessageOf([&] { Put("Extra", 1); }), "no failure");
+    EXPECT_EQ(MessageOf([&] { Put("Further", 1); }), file.string() + ": File too large");
+    EXPECT_NE(Get(hive.Read(), "Extra"), nullptr);
+    EXPECT_EQ(Get(hive.Read(), "Further"), nullptr);
 }
 
 TEST_F(HiveFile, AFileThatCannotBeReadIsAnErrorNotAnEmptyHive) {
