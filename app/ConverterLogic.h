@@ -49,6 +49,16 @@ protected:
     ~IConverterView() = default;
 };
 
+// The view of a converter that no window shows: the command line and the benchmarks want the
+// state alone.
+class TNoView final : public IConverterView {
+public:
+    void FamiliesChanged() override {}
+    void TypesChanged() override {}
+    void ValueTextChanged() override {}
+    void ResultsChanged() override {}
+};
+
 class TConverterLogic {
 public:
     // Empty lists, no selections, value text "1". The view must outlive the logic.

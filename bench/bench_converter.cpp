@@ -20,14 +20,6 @@
 namespace menzar {
 namespace {
 
-class SilentView final : public IConverterView {
-public:
-    void FamiliesChanged() override {}
-    void TypesChanged() override {}
-    void ValueTextChanged() override {}
-    void ResultsChanged() override {}
-};
-
 // The registry with the three shipped catalogues, as the program holds it while its window is up.
 class Catalogues {
 public:
@@ -66,7 +58,7 @@ public:
     }
 
     Catalogues catalogues;
-    SilentView view;
+    TNoView view;
     TConverterLogic logic{view};
 };
 

@@ -34,15 +34,6 @@ every line was computed, 1 when the lines end with "Cannot parse value", 2 for
 any error.
 )";
 
-// The command line wants the state alone; there is no window to refresh.
-class TNoView final : public IConverterView {
-public:
-    void FamiliesChanged() override {}
-    void TypesChanged() override {}
-    void ValueTextChanged() override {}
-    void ResultsChanged() override {}
-};
-
 // Whether ParseNumber reads the text as a number rather than falling back to its default (it then
 // returns whichever default it is given). A number too large for a double is a number.
 bool IsNumberText(std::string_view text) {

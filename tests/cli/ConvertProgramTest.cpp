@@ -123,15 +123,6 @@ std::string Described(const Args& args) {
 
 constexpr const char* TryHelp = "Try 'menzar-convert --help'.\n";
 
-// The converter logic in-process, left as the window's user leaves it.
-class TNoView final : public IConverterView {
-public:
-    void FamiliesChanged() override {}
-    void TypesChanged() override {}
-    void ValueTextChanged() override {}
-    void ResultsChanged() override {}
-};
-
 int PositionOf(const std::vector<TListEntry>& list, std::string_view text) {
     const auto found = std::ranges::find(list, text, &TListEntry::Text);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
