@@ -34,6 +34,8 @@ namespace menzar {
 namespace {
 
 constexpr char HelpPage[] = "Help/index.htm";
+// Where an installation puts the page, relative to the program's folder (bin/).
+constexpr char InstalledHelpPage[] = "../share/menzar/Help/index.htm";
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -202,9 +204,19 @@ void TForm1::FormResize() {
 }
 
 void TForm1::ToolButton1Click() {
-    // Relative to the current directory, as the page has always been looked up.
-    const QFileInfo page(QDir::current().filePath(QString::fromLatin1(HelpPage)));
-    if (page.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+    // Relative to the current directory first, as the page has always been looked up; then the
+    // installed page, so the button also works when the program is started from elsewhere.
+    const QString local = QDir::current().absoluteFilePath(QString::fromLatin1(HelpPage));
+    const QString installed =
+        QDir::cleanPath(QFileInfo(ToQString(programPath_))
+                            .dir()
+                            .absoluteFilePath(QString::fromLatin1(InstalledHelpPage)));
+    const QString& page = QFileInfo(local).isFile() ? local : installed;
+    if (!QFileInfo(page).isFile())
+        throw EHelpPageError("Cannot find the help page: neither " + local.toStdString() + " nor " +
+                             installed.toStdString() + " exists.");
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        throw EHelpPageError("No program could open the help page " + page.toStdString() + ".");
 }
 
 void TForm1::ConvFamiliesChange(int position) {

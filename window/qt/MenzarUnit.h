@@ -11,6 +11,7 @@
 // the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
+#include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 
 #include <QWidget>
@@ -28,6 +29,12 @@ namespace menzar {
 class TFamilyBox;
 class TListBox;
 class TUpDown;
+
+// The Help button found no help page, or no program could open the one it found.
+class EHelpPageError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 class TForm1 final : public QWidget, private IConverterView {
     Q_OBJECT
