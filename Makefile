@@ -9,7 +9,7 @@ CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build run test sanitize bench fuzz format clean
+.PHONY: all setup build run test package sanitize bench fuzz format clean
 
 all: build
 
@@ -25,6 +25,10 @@ run: build
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
+
+# build/menzar_<version>_amd64.deb, from the built tree.
+package: build
+	cd build && cpack -G DEB
 
 sanitize: setup
 	cmake -S . -B build-asan $(CONFIG) -DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null

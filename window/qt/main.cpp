@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication::setApplicationName(menzar::ApplicationTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("menzar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Menzar"));
 
     // Declared after the modules, so the window is gone before they end.
     menzar::TForm1 form(QCoreApplication::applicationFilePath().toStdString());
