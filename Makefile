@@ -14,13 +14,17 @@ export CCACHE_NOHASHDIR := 1
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
 
 build: setup
-	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON > /dev/null
+	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=ON > /dev/null
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what the program needs: its packages, its target, no tests.
+run:
+	@bash scripts/setup.sh run
+	@cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=OFF --log-level=WARNING > /dev/null
+	@cmake --build build -j $(JOBS) --target menzar -- --no-print-directory
 	./build/menzar
 
 test: build

@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Menzar need, and only those
-# that are missing, so that a fresh machine and a prepared one both end up ready.
+# Installs the Debian packages Menzar needs, and only those that are missing, so that a fresh
+# machine and a prepared one both end up ready. This is the one place that lists them.
+#
+#   scripts/setup.sh run     what building and running the program need (`make run`)
+#   scripts/setup.sh [test]  that and what the tests, benchmarks, checks and package need
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake make pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   libicu-dev qt6-base-dev libgl-dev
-  clang libclang-rt-14-dev ccache
-  xvfb xdotool x11-utils imagemagick
 )
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev ccache
+  xvfb openbox xdotool x11-utils imagemagick
+  dpkg-dev lintian appstream
+  units
+)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
