@@ -16,8 +16,10 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -82,11 +84,19 @@ bool ReadsAsNumber(const QString& text) {
     }
 }
 
+// One of the embedded images, read as the PNG it is: with the format named and no guessing, the
+// start-up is spared loading every image-format plugin, and the libraries they use, to probe it.
+QPixmap EmbeddedImage(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The sizes a window icon is drawn at; desktops take larger ones from the installed icon theme.
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/menzar/menzar-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(EmbeddedImage(QStringLiteral(":/menzar/menzar-%1.png").arg(size)));
     return icon;
 }
 
@@ -125,7 +135,7 @@ void TForm1::CreateControls() {
     ToolBar1->setIconSize(QSize(24, 24));
     ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
     ToolButton1->setText(tr("&Help"));
-    ToolButton1->setIcon(QIcon(QStringLiteral(":/menzar/help.png")));
+    ToolButton1->setIcon(EmbeddedImage(QStringLiteral(":/menzar/help.png")));
     ToolButton1->setIconSize(QSize(24, 24));
     ToolButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolButton1->setAutoRaise(true);
