@@ -85,7 +85,7 @@ bool ReadsAsNumber(const QString& text) {
 }
 
 // One of the embedded images, read as the PNG it is: with the format named and no guessing, the
-// start-up is spared loading every image-format plugin, and the libraries they use, to probe it.
+// image-format plugins (and the libraries they use) are not loaded to probe it.
 QPixmap EmbeddedImage(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);

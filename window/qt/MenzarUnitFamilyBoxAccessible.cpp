@@ -50,8 +50,8 @@ QAccessibleInterface* FamilyBoxReading(const QString& className, QObject* object
 } // namespace
 
 void InstallFamilyBoxAccessible() {
-    static const bool installed = (QAccessible::installFactory(&FamilyBoxReading), true);
-    (void)installed;
+    [[maybe_unused]] static const bool installed =
+        (QAccessible::installFactory(&FamilyBoxReading), true);
 }
 
 } // namespace menzar
