@@ -9,22 +9,30 @@ CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build run test sanitize bench fuzz format clean
+.PHONY: all setup build run test package sanitize bench fuzz format clean
 
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh test
 
 build: setup
-	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON > /dev/null
+	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=ON > /dev/null
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only what the program needs: its packages, its target, no tests.
+run:
+	@bash scripts/setup.sh run
+	@cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=OFF --log-level=WARNING > /dev/null
+	@cmake --build build -j $(JOBS) --target menzar -- --no-print-directory
 	./build/menzar
 
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
+
+# build/menzar_<version>_amd64.deb, from the built tree.
+package: build
+	cd build && cpack -G DEB
 
 sanitize: setup
 	cmake -S . -B build-asan $(CONFIG) -DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null

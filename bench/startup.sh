@@ -2,8 +2,9 @@
 # Start-up of Menzar beside a minimal Qt 6 Widgets program that only shows an empty window
 # (bench/EmptyWindow.cpp, built here): the time from launching each program until its window is
 # mapped on a private X server (Xvfb), and its resident memory at that moment. The same minimal
-# program with one line of text shows what the font system alone adds. The runs alternate between
-# the programs; the medians and Menzar's ratios to both baselines are printed.
+# program with one label shows what the font system alone adds; it is the reference any window
+# with words is measured against. The runs alternate between the programs; the medians with
+# their minimum and maximum, and Menzar's ratios to both baselines, are printed.
 #
 #   bench/startup.sh [program [runs]]    defaults: build/menzar, 15 runs of each
 set -euo pipefail
@@ -49,16 +50,28 @@ for _ in $(seq "$runs"); do
   run "$program" >>"$work/menzar"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# The medians of one program's runs: "<ms> <kB>".
-medians() { echo "$(cut -d' ' -f1 "$1" | median) $(cut -d' ' -f2 "$1" | median)"; }
-{ medians "$work/empty"; medians "$work/text"; medians "$work/menzar"; } | awk -v n="$runs" '
-  { ms[NR] = $1; kb[NR] = $2 }
+# One program's runs summarised: "<median> <min> <max>" of milliseconds, then of kB.
+summary() {
+  local column
+  for column in 1 2; do
+    cut -d' ' -f"$column" "$1" | sort -n | awk '{ v[NR] = $1 }
+      END { printf "%s %s %s ", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
+  done
+  echo
+}
+{ summary "$work/empty"; summary "$work/text"; summary "$work/menzar"; } | awk -v n="$runs" '
+  { for (i = 1; i <= 6; ++i) v[NR, i] = $i }
+  function row(name, r) {
+    printf "  %-24s %7.1f ms (%6.1f to %6.1f)   %6.1f MiB (%5.1f to %5.1f)\n", name,
+      v[r, 1], v[r, 2], v[r, 3], v[r, 4] / 1024, v[r, 5] / 1024, v[r, 6] / 1024
+  }
   END {
-    printf "startup medians over %d runs each, launch to window mapped:\n", n
-    printf "  %-22s %8.1f ms  %6.1f MiB resident\n", "empty window", ms[1], kb[1] / 1024
-    printf "  %-22s %8.1f ms  %6.1f MiB resident\n", "empty window with text", ms[2], kb[2] / 1024
-    printf "  %-22s %8.1f ms  %6.1f MiB resident\n", "menzar", ms[3], kb[3] / 1024
-    printf "  %-22s %8.2fx     %6.2fx\n", "menzar / empty", ms[3] / ms[1], kb[3] / kb[1]
-    printf "  %-22s %8.2fx     %6.2fx\n", "menzar / with text", ms[3] / ms[2], kb[3] / kb[2]
+    printf "start-up over %d interleaved runs each, launch to window mapped: median (min to max)\n", n
+    row("empty window", 1)
+    row("window with one label", 2)
+    row("menzar", 3)
+    printf "  %-24s %7.2fx time                    %6.2fx memory\n", "menzar / label window",
+      v[3, 1] / v[2, 1], v[3, 4] / v[2, 4]
+    printf "  %-24s %7.2fx time                    %6.2fx memory\n", "menzar / empty window",
+      v[3, 1] / v[1, 1], v[3, 4] / v[1, 4]
   }'

@@ -34,11 +34,10 @@ every line was computed, 1 when the lines end with "Cannot parse value", 2 for
 any error.
 )";
 
-// Whether ParseNumber reads the text as a number rather than falling back to its default (it then
-// returns whichever default it is given). A number too large for a double is a number.
+// Whether the value box would read the text as a number. A number too large for a double is one.
 bool IsNumberText(std::string_view text) {
     try {
-        return ParseNumber(text, 0) == ParseNumber(text, 1);
+        return TryParseNumber(text).has_value();
     } catch (const EOverflow&) {
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +30,8 @@ void FixNumberMarks();
 // give negative zero, magnitudes below the doubles a subnormal or zero. Raises EOverflow for a
 // number within the extended range that is too large for a double.
 double ParseNumber(std::string_view text, double defaultValue);
+// The same reading, telling "not a number" (or beyond the extended range) apart: nothing then.
+std::optional<double> TryParseNumber(std::string_view text);
 
 // ±0.d1d2...dk × 10^Exponent: the value's exact digits rounded to 18 significant digits (ties to
 // even), then cut to the precision (2..18) with ties away from zero on the 18-digit string.

@@ -134,16 +134,20 @@ bool BeyondExtendedRange(const numtext::TDecimalText& text, std::int64_t digitsE
 
 } // namespace
 
-double ParseNumber(std::string_view text, double defaultValue) {
+std::optional<double> TryParseNumber(std::string_view text) {
     const auto number = numtext::ScanDecimalText(text, NumberMarks().DecimalMark);
-    if (!number) return defaultValue;
+    if (!number) return std::nullopt;
     const TSignificand s = ReadSignificand(*number);
     if (s.HeldCount == 0) return number->Negative ? -0.0 : 0.0;
     const std::int64_t exponent = s.DigitsExponent + number->Exponent -
                                   static_cast<std::int64_t>(number->FractionDigits.size());
-    if (BeyondExtendedRange(*number, s.DigitsExponent, exponent)) return defaultValue;
+    if (BeyondExtendedRange(*number, s.DigitsExponent, exponent)) return std::nullopt;
     const double magnitude = Magnitude(*number, s, exponent);
     return number->Negative ? -magnitude : magnitude;
+}
+
+double ParseNumber(std::string_view text, double defaultValue) {
+    return TryParseNumber(text).value_or(defaultValue);
 }
 
 } // namespace menzar

@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Menzar need, and only those
-# that are missing, so that a fresh machine and a prepared one both end up ready. Then generates
-# the locale the tests need, if it is missing.
+# Installs the Debian packages Menzar needs, and only those that are missing, so that a fresh
+# machine and a prepared one both end up ready. This is the one place that lists them.
+#
+#   scripts/setup.sh run     what building and running the program need (`make run`)
+#   scripts/setup.sh [test]  that and what the tests, benchmarks, checks and package need
+#
+# Then, for the tests, it generates the German locale if it is missing.
 set -euo pipefail
 
-packages=(
+run_packages=(
   build-essential cmake make pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev units
   libicu-dev qt6-base-dev libgl-dev
-  clang libclang-rt-14-dev ccache
-  xvfb xdotool x11-utils imagemagick
-  locales
 )
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev ccache
+  xvfb openbox xdotool x11-utils imagemagick
+  dpkg-dev lintian appstream
+  units locales
+)
+
+set_name="${1:-test}"
+case "$set_name" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+esac
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -41,7 +55,7 @@ generate_locale() {
   fi
   "${sudo[@]}" locale-gen > /dev/null
 }
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [[ "$set_name" == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
   echo "setup: generating the locale $test_locale"
   generate_locale "$test_locale" ||
     echo "setup: could not generate $test_locale; the number-marks test will be skipped" >&2

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -86,6 +87,37 @@ TEST_F(ParseNumberTest, ReadsTheDocumentedTexts) {
         ExpectParsed(c);
     EXPECT_EQ(ParseNumber(std::string_view("1\0", 2), 7.0), 7.0);
     EXPECT_EQ(ParseNumber("abc", -3.5), -3.5);
+}
+
+// TryParseNumber reads as ParseNumber does and tells the texts that are no number apart, also
+// those whose value is 0 or the default.
+TEST_F(ParseNumberTest, TryParseNumberTellsTextsThatAreNoNumber) {
+    const struct {
+        std::string_view Text;
+        std::optional<double> Value;
+    } cases[] = {
+        {"0", 0.0},
+        {" -0 ", -0.0},
+        {"1.5", 1.5},
+        {"-40", -40.0},
+        {" 42", 42.0},
+        {"1e-3", 1e-3},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"1,5", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e5000", std::nullopt},
+        {std::string_view("1\0", 2), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = TryParseNumber(c.Text);
+        const auto bits = [](std::optional<double> v) -> std::optional<std::uint64_t> {
+            if (!v) return std::nullopt;
+            return Bits(*v);
+        };
+        EXPECT_EQ(bits(read), bits(c.Value)) << "[" << c.Text << "]";
+    }
+    EXPECT_THROW(TryParseNumber("1e400"), EOverflow);
 }
 
 // The exponent's digits are read while their running value stays below 500. The default differs

@@ -3,6 +3,7 @@
 #include "app/SettingsStore.h"
 #include "app/VersionInfo.h"
 #include "app/WindowLayout.h"
+#include "numtext/NumberText.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
@@ -12,10 +13,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -34,6 +38,8 @@ namespace menzar {
 namespace {
 
 constexpr char HelpPage[] = "Help/index.htm";
+// Where an installation puts the page, relative to the program's folder (bin/).
+constexpr char InstalledHelpPage[] = "../share/menzar/Help/index.htm";
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -51,11 +57,46 @@ void Place(QWidget& control, const TBounds& bounds) {
     control.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
+// The designed backgrounds: the results panel's light blue and the value box's warning tint.
+const QColor ResultsBackground(225, 238, 244);
+const QColor WarningBackground(255, 236, 190);
+// The lightness of their tints on a dark palette: dark, so the palette's light text reads on them.
+constexpr int DarkTintLightness = 56;
+
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
+// A designed light background as it is on a light palette; on a dark one, a dark tint of the
+// same hue, so the control reads as the same on both.
+QColor Tint(const QPalette& palette, const QColor& light) {
+    if (!IsDark(palette)) return light;
+    return QColor::fromHsl(light.hslHue(), light.hslSaturation(), DarkTintLightness).toRgb();
+}
+
+// Whether the value text is read as a number; one too large for a double is, and its result
+// lines say so themselves.
+bool ReadsAsNumber(const QString& text) {
+    try {
+        return TryParseNumber(text.toStdString()).has_value();
+    } catch (const EOverflow&) {
+        return true;
+    }
+}
+
+// One of the embedded images, read as the PNG it is: with the format named and no guessing, the
+// image-format plugins (and the libraries they use) are not loaded to probe it.
+QPixmap EmbeddedImage(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The sizes a window icon is drawn at; desktops take larger ones from the installed icon theme.
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/menzar/menzar-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(EmbeddedImage(QStringLiteral(":/menzar/menzar-%1.png").arg(size)));
     return icon;
 }
 
@@ -94,7 +135,7 @@ void TForm1::CreateControls() {
     ToolBar1->setIconSize(QSize(24, 24));
     ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
     ToolButton1->setText(tr("&Help"));
-    ToolButton1->setIcon(QIcon(QStringLiteral(":/menzar/help.png")));
+    ToolButton1->setIcon(EmbeddedImage(QStringLiteral(":/menzar/help.png")));
     ToolButton1->setIconSize(QSize(24, 24));
     ToolButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolButton1->setAutoRaise(true);
@@ -120,11 +161,7 @@ void TForm1::CreateControls() {
     connect(ConvTypes, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvTypesClick));
 
     ConvResults = Named(new TListBox(this), "ConvResults", tr("Results"));
-    // A fixed light background, so the text colour is fixed with it.
-    QPalette resultColours = ConvResults->palette();
-    resultColours.setColor(QPalette::Base, QColor(225, 238, 244));
-    resultColours.setColor(QPalette::Text, Qt::black);
-    ConvResults->setPalette(resultColours);
+    ColourResults();
     ConvResults->setFocusPolicy(Qt::ClickFocus);
     Place(*ConvResults, design::ConvResults);
     connect(ConvResults, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvResultsClick));
@@ -135,7 +172,11 @@ void TForm1::CreateControls() {
 
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1", tr("Status bar"));
     StatusBar1->setSizeGripEnabled(true);
-    statusText_ = Named(new QLabel(StatusBar1), "StatusText", tr("Status"));
+    // Unnamed, so assistive technology reads the sentence itself as the label's name, and the
+    // label announces each new sentence as a change of its name.
+    statusText_ = new QLabel(StatusBar1);
+    statusText_->setObjectName(QStringLiteral("StatusText"));
+    statusText_->setAccessibleDescription(tr("Status line"));
     StatusBar1->addWidget(statusText_, 1);
 
     setTabOrder(ConvTypes, ConvValue);
@@ -157,6 +198,35 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A new theme: the designed colours are tinted for it.
+    if (event->type() == QEvent::PaletteChange) {
+        ColourResults();
+        MarkUnreadValue();
+    }
+}
+
+void TForm1::ColourResults() {
+    QPalette colours;
+    colours.setColor(QPalette::Base, Tint(palette(), ResultsBackground));
+    // On the light blue the designed black; on the dark tint the palette's own text colour.
+    colours.setColor(QPalette::Text,
+                     IsDark(palette()) ? palette().color(QPalette::Text) : QColor(Qt::black));
+    ConvResults->setPalette(colours);
+}
+
+void TForm1::MarkUnreadValue() {
+    // The text still converts as 0 without a message; the tint and the tooltip only tell why.
+    const bool unread = !ReadsAsNumber(ConvValue->text());
+    QPalette colours;
+    if (unread) colours.setColor(QPalette::Base, Tint(palette(), WarningBackground));
+    ConvValue->setPalette(colours);
+    const QString note = unread ? tr("Not a number: converted as 0") : QString();
+    ConvValue->setToolTip(note);
+    ConvValue->setAccessibleDescription(note);
 }
 
 void TForm1::FormShow() {
@@ -202,9 +272,18 @@ void TForm1::FormResize() {
 }
 
 void TForm1::ToolButton1Click() {
-    // Relative to the current directory, as the page has always been looked up.
-    const QFileInfo page(QDir::current().filePath(QString::fromLatin1(HelpPage)));
-    if (page.isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()));
+    // Relative to the current directory first, as the page has always been looked up; then the
+    // installed page, so the button also works when the program is started from elsewhere.
+    const QString local = QDir::current().absoluteFilePath(QString::fromLatin1(HelpPage));
+    const QString installed =
+        QDir::cleanPath(QFileInfo(ToQString(programPath_))
+                            .dir()
+                            .absoluteFilePath(QString::fromLatin1(InstalledHelpPage)));
+    const QString& page = QFileInfo(local).isFile() ? local : installed;
+    // Without a page there is nothing to open, and the program says nothing of its own.
+    if (!QFileInfo(page).isFile()) return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        throw EHelpPageError("No program could open the help page " + page.toStdString() + ".");
 }
 
 void TForm1::ConvFamiliesChange(int position) {
@@ -218,6 +297,7 @@ void TForm1::ConvTypesClick(int row) {
 }
 
 void TForm1::ConvValueChange(const QString& text) {
+    MarkUnreadValue();
     logic_.SetValueText(text.toStdString());
 }
 
@@ -243,6 +323,7 @@ void TForm1::TypesChanged() {
 void TForm1::ValueTextChanged() {
     const QSignalBlocker blocker(ConvValue);
     ConvValue->setText(ToQString(logic_.ValueText()));
+    MarkUnreadValue();
 }
 
 void TForm1::ResultsChanged() {

@@ -11,6 +11,7 @@
 // the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
+#include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 
 #include <QWidget>
@@ -29,6 +30,12 @@ class TFamilyBox;
 class TListBox;
 class TUpDown;
 
+// The Help button found no help page, or no program could open the one it found.
+class EHelpPageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 class TForm1 final : public QWidget, private IConverterView {
     Q_OBJECT
 
@@ -42,9 +49,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls();
+    // The results panel's colours for the current palette (light or dark).
+    void ColourResults();
+    // The quiet cue on the value box when its text is not read as a number.
+    void MarkUnreadValue();
     // A slot that runs the handler through the one catch point of the window's handlers.
     template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...));
 

@@ -1,6 +1,7 @@
 #include "window/qt/MenzarUnitFamilyBox.h"
 
 #include "platform/LocaleCompare.h"
+#include "window/qt/MenzarUnitFamilyBoxAccessible.h"
 
 #include <QCompleter>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 namespace menzar {
 
 TFamilyBox::TFamilyBox(QWidget* parent) : QComboBox(parent) {
+    InstallFamilyBoxAccessible();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     auto* completer = new QCompleter(model(), this);

@@ -1,6 +1,8 @@
 // Menzar: the process's start-up, its one window and event loop, and its shut-down.
 
+#include "app/CommandLine.h"
 #include "app/ProcessModules.h"
+#include "platform/ProgramFile.h"
 #include "window/qt/MenzarUnit.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 
@@ -9,9 +11,18 @@
 #include <clocale>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <optional>
+#include <span>
 
 int main(int argc, char* argv[]) {
+    // Answered before the toolkit starts, which would abort without a display.
+    if (const std::optional<int> status = menzar::AnswerCommandLine(
+            std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)),
+            menzar::HasGraphicalDisplay(std::getenv), menzar::RunningProgramPath(), std::cout,
+            std::cerr))
+        return *status;
+
     QApplication application(argc, argv);
     // Qt adopts the user's locale for the C library as well; numbers are read and written by the
     // program's own number text, and no C-library number conversion may follow another mark.
@@ -27,7 +38,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication::setApplicationName(menzar::ApplicationTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("menzar"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Menzar"));
 
     // Declared after the modules, so the window is gone before they end.
     menzar::TForm1 form(QCoreApplication::applicationFilePath().toStdString());

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -256,6 +257,8 @@ TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheCurrentFolderAndSaysNothingW
     QTest::keyClick(form_.get(), Qt::Key_H, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.urls.isEmpty(); }));
     EXPECT_TRUE(Types().hasFocus());
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+    // Elsewhere, with no page installed beside this program either.
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     QTest::mouseClick(&Get<QToolButton>("ToolButton1"), Qt::LeftButton);
@@ -265,6 +268,47 @@ TEST_F(MainWindowTest, HelpOpensThePageRelativeToTheCurrentFolderAndSaysNothingW
     EXPECT_EQ(opened.urls,
               QList<QUrl>{QUrl::fromLocalFile(root.absoluteFilePath("Help/index.htm"))});
     EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+// A program installed under a prefix: PREFIX/bin/menzar, its page in PREFIX/share/menzar/Help.
+class InstalledHelpTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QDir(prefix_.path()).mkpath("bin"));
+        ASSERT_TRUE(QDir(prefix_.path()).mkpath("share/menzar/Help"));
+        ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), Program()));
+        QFile page(Page());
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        ShowWindow(Program());
+        QDir::setCurrent(elsewhere_.path());
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+    QString Program() const { return prefix_.filePath("bin/menzar"); }
+    QString Page() const { return prefix_.filePath("share/menzar/Help/index.htm"); }
+
+    QTemporaryDir prefix_;
+    QTemporaryDir elsewhere_;
+    const QString previous_ = QDir::currentPath();
+};
+
+TEST_F(InstalledHelpTest, StartedElsewhereHelpOpensThePageInstalledBesideTheProgram) {
+    TOpenedUrls opened;
+    QDesktopServices::setUrlHandler("file", &opened, "Open");
+    QTest::mouseClick(&Get<QToolButton>("ToolButton1"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(Page())});
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(InstalledHelpTest, WhenNoProgramCanOpenThePageAnErrorBoxSaysSo) {
+    // A handler that cannot be called: the desktop reports the page as not opened.
+    TOpenedUrls opened;
+    QDesktopServices::setUrlHandler("file", &opened, "NoSuchSlot");
+    QTest::mouseClick(&Get<QToolButton>("ToolButton1"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(errorBoxes_, QStringList{"No program could open the help page " + Page() + "."});
 }
 
 } // namespace

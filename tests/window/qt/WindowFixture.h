@@ -33,10 +33,11 @@ protected:
         setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
     }
 
-    // A new window, shown; the one shown before is destroyed without closing.
-    TForm1& ShowWindow() {
+    // A new window, shown; the one shown before is destroyed without closing. programPath: the
+    // program file it takes for its own (this test program by default).
+    TForm1& ShowWindow(const QString& programPath = QCoreApplication::applicationFilePath()) {
         form_.reset();
-        form_ = std::make_unique<TForm1>(QCoreApplication::applicationFilePath().toStdString(),
+        form_ = std::make_unique<TForm1>(programPath.toStdString(),
                                          [this](const QString& text) { errorBoxes_ << text; });
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
