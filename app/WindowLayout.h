@@ -15,6 +15,7 @@ struct TBounds {
     int Top;
     int Width;
     int Height;
+    bool operator==(const TBounds&) const = default;
 };
 
 namespace design {

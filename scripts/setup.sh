@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake make pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libicu-dev qt6-base-dev libgl-dev
+  libicu-dev qt6-base-dev libgl-dev libxcb1-dev
   clang libclang-rt-14-dev ccache
-  xvfb xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Menzar: the process's start-up, its one window and event loop, and its shut-down.
 
 #include "app/ProcessModules.h"
+#include "platform/ProgramFile.h"
 #include "window/qt/MenzarUnit.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 
@@ -30,7 +31,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("menzar"));
 
     // Declared after the modules, so the window is gone before they end.
-    menzar::TForm1 form(QCoreApplication::applicationFilePath().toStdString());
+    // The path as the system names it: the title, the settings key and the data folder all come
+    // from these bytes, whatever their encoding.
+    menzar::TForm1 form(menzar::RunningProgramPath());
     form.show();
     return QApplication::exec();
 }
