@@ -3,8 +3,9 @@
 # driving the built program as a person would: its frame's corner and outer size stay what was
 # saved over five restarts, a maximized close saves the normal bounds, saved sizes beyond the
 # screen are clamped, the designed placement fits a screen at twice the scale, and a window whose
-# settings cannot be written closes on the second request. Skipped (77) only where Xvfb cannot
-# start.
+# settings cannot be written closes on the second request, and a program path that is no UTF-8
+# gives the title, the settings key and the data folder alike. Skipped (77) only where Xvfb
+# cannot start.
 #
 #   tests/window/qt/WindowManagerTest.sh program
 set -euo pipefail
@@ -178,6 +179,18 @@ until_true 10 eval '! xwininfo -id "$box" | grep -q IsViewable' || fail "the err
 close
 check "settings kept" "$(cat "$XDG_CONFIG_HOME/Korvane.kept/registry.reg")" "$before"
 check "nothing written" "$(cat "$XDG_CONFIG_HOME/Korvane")" ""
+
+echo "== a program path that is no UTF-8: the title, the settings key and the data folder from it"
+rm -rf "$XDG_CONFIG_HOME/Korvane" "$XDG_CONFIG_HOME/Korvane.kept"
+name=menz$'\xe9'ar
+mkdir -p "$work/bad"$'\xff\xfe'
+cp "$program" "$work/bad"$'\xff\xfe'"/$name"
+program="$work/bad"$'\xff\xfe'"/$name"
+start
+check "title" "$(xdotool getwindowname "$form")" "Menzar 1.1.1.0"
+close
+check "settings key" "$(grep -c -F "[HKEY_CURRENT_USER\\Software\\Korvane\\$name\\Form1]" "$hive")" 1
+check "data folder" "$([[ -d "$HOME/Documents/Korvane/$name" ]] && echo made)" made
 
 ((failures == 0)) || { echo "$failures check(s) failed" >&2; exit 1; }
 echo "all checks passed"
