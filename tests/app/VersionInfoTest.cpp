@@ -36,7 +36,7 @@ TEST(VersionInfo, TitleOfAProgramWhosePathIsNoUtf8) {
     const TTempDir dir;
     const std::string folder = dir.Path("bad\xff\xfe");
     std::filesystem::create_directory(folder);
-    const std::string program = folder + "/menz\xe9" "ar";
+    const std::string program = folder + "/menz\xe9" + "ar"; // the byte 0xE9, then "ar"
     std::filesystem::copy_file("/proc/self/exe", program);
     EXPECT_EQ(VersionTitle(program), "Menzar 1.1.1.0");
 }
