@@ -47,6 +47,14 @@ std::vector<std::uint32_t> Items(xcb_connection_t* connection, xcb_window_t wind
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// A window manager runs: the root names its check window, which names itself (a window manager
+// that has ended leaves the root's properties behind, but not its window).
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = Items(connection, root, check, XCB_ATOM_WINDOW);
+    return named.size() == 1 && Items(connection, named[0], check, XCB_ATOM_WINDOW) == named;
+}
+
 } // namespace
 
 std::optional<TFrameMargins> WindowManagerFrame(QWidget& window) {
@@ -62,7 +70,8 @@ std::optional<TFrameMargins> WindowManagerFrame(QWidget& window) {
     const std::vector<std::uint32_t> supported =
         Items(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (request == XCB_ATOM_NONE ||
-        std::find(supported.begin(), supported.end(), request) == supported.end())
+        std::find(supported.begin(), supported.end(), request) == supported.end() ||
+        !WindowManagerRuns(connection, root))
         return std::nullopt;
 
     const auto client = static_cast<xcb_window_t>(window.winId());
