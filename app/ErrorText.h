@@ -2,6 +2,7 @@
 // What the user reads when an error escapes a handler of the window: one box, titled with the
 // application title, holding the error's message.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ inline constexpr char ApplicationTitle[] = "Menzar";
 // code than the full stop ("Failed to create key Form1" gains one; "...location." and
 // "Invalid data type for 'ConvValue'", whose quote sorts below it, do not).
 std::string ErrorBoxText(std::string_view message);
+
+// The box's text for an error: ErrorBoxText of its message, and where the error carries a detail
+// (a settings failure's settings file and system reason), that detail on a second line.
+std::string ErrorBoxText(const std::exception& error);
 
 } // namespace menzar

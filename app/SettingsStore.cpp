@@ -23,8 +23,9 @@ constexpr std::string_view kInvalidDataType = "Invalid data type for '%s'";
 
 constexpr std::string_view kNoDocumentsFolder = "Could not find My Documents folder location.";
 
-[[noreturn]] void Raise(std::string_view message, std::string_view name) {
-    throw ERegistryException(Format(message, {name}));
+[[noreturn]] void Raise(std::string_view message, std::string_view name,
+                        const ERegistryAccess* cause = nullptr) {
+    throw ERegistryException(Format(message, {name}), cause ? cause->Message() : std::string());
 }
 
 // Integer text as the header describes it; none when the text is not such an integer.
@@ -68,8 +69,8 @@ std::optional<RegValue> ReadEntry(const TUserRegistry& registry, const std::stri
                                   std::string_view entry) {
     try {
         return registry.QueryValue(sectionPath, entry);
-    } catch (const ERegistryAccess&) {
-        Raise(kGetDataFailed, entry);
+    } catch (const ERegistryAccess& error) {
+        Raise(kGetDataFailed, entry, &error);
     }
 }
 
@@ -80,13 +81,13 @@ void WriteEntry(const TUserRegistry& registry, const std::string& sectionPath,
                 const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) {
     try {
         registry.CreateKey(sectionPath);
-    } catch (const ERegistryAccess&) {
-        Raise(kCreateKeyFailed, section);
+    } catch (const ERegistryAccess& error) {
+        Raise(kCreateKeyFailed, section, &error);
     }
     try {
         registry.SetValue(sectionPath, valueFor(registry.QueryValue(sectionPath, entry)));
-    } catch (const ERegistryAccess&) {
-        Raise(kSetDataFailed, entry);
+    } catch (const ERegistryAccess& error) {
+        Raise(kSetDataFailed, entry, &error);
     }
 }
 
@@ -103,16 +104,10 @@ constexpr Extent kHeight{"Height", &IPlacementWindow::Height, &IPlacementWindow:
 constexpr std::string_view kVisible = "Visible";
 constexpr std::string_view kWinState = "WinState";
 
+// Applies the saved value, or keeps the current one, made usable by `keep` first.
 void Restore(const SettingsStore& store, const std::string& section, IPlacementWindow& window,
-             const Extent& extent) {
-    (window.*extent.set)(store.ReadInt(section, extent.entry, (window.*extent.get)()));
-}
-
-// An edge before the screen moves to 0; one within 100 pixels of the far side or beyond moves to
-// 200 pixels before it, so that part of the window can be grabbed.
-void KeepOnScreen(IPlacementWindow& window, const Extent& edge, int screenExtent) {
-    if ((window.*edge.get)() < 0) (window.*edge.set)(0);
-    if ((window.*edge.get)() > screenExtent - 100) (window.*edge.set)(screenExtent - 200);
+             const Extent& extent, const std::function<int(std::int32_t)>& keep) {
+    (window.*extent.set)(keep(store.ReadInt(section, extent.entry, (window.*extent.get)())));
 }
 
 std::string& DataFolderStorage() {
@@ -194,22 +189,28 @@ void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, 
     WriteText(section, entry, value ? "1" : "0");
 }
 
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize, ScreenSize screen,
-                      std::string_view keyPath) {
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
+                      const TScreenArea& screen, std::string_view keyPath) {
     const SettingsStore store{std::string(keyPath)};
     const std::string section = window.Name();
-    Restore(store, section, window, kLeft);
-    Restore(store, section, window, kTop);
+    Restore(store, section, window, kLeft,
+            [&](std::int32_t left) { return KeptOnScreen(left, screen.Width); });
+    Restore(store, section, window, kTop, [&](std::int32_t top) {
+        return TitleBarOnScreen(KeptOnScreen(top, screen.Height), window.TitleBarHeight(),
+                                screen.Height);
+    });
     if (readSize) {
-        Restore(store, section, window, kWidth);
-        Restore(store, section, window, kHeight);
+        Restore(store, section, window, kWidth, [&](std::int32_t width) {
+            return ClampedExtent(width, design::MinimumOuterWidth, screen.Available.Width);
+        });
+        Restore(store, section, window, kHeight, [&](std::int32_t height) {
+            return ClampedExtent(height, design::MinimumOuterHeight, screen.Available.Height);
+        });
     }
     if (readVisible) window.SetVisible(store.ReadFlag(section, kVisible, false));
-    KeepOnScreen(window, kLeft, screen.width);
-    KeepOnScreen(window, kTop, screen.height);
     const int state = store.ReadInt(section, kWinState, static_cast<int>(window.State()));
-    window.SetState(state >= 0 && state <= 2 ? static_cast<WindowState>(state)
-                                             : WindowState::Normal);
+    window.SetState(state == static_cast<int>(WindowState::Maximized) ? WindowState::Maximized
+                                                                      : WindowState::Normal);
 }
 
 void SavePlacement(const IPlacementWindow& window, std::string_view keyPath) {

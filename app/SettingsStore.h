@@ -19,20 +19,29 @@
 // Nothing is cached: each read and write goes to the hive file, whose place comes from the
 // environment (HOME, XDG_CONFIG_HOME) at that moment.
 
+#include "app/WindowPlacement.h"
 #include "platform/Exception.h"
 #include "platform/Registry.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace menzar {
 
 // A failure of the settings store. Messages: "Failed to create key <section>", "Failed to set data
-// for '<entry>'", "Failed to get data for '<entry>'", "Invalid data type for '<entry>'".
+// for '<entry>'", "Failed to get data for '<entry>'", "Invalid data type for '<entry>'". Where the
+// registry itself failed, the detail is its reason (the settings file and the system's reason),
+// for the user to act on; otherwise it is empty.
 class ERegistryException : public Exception {
 public:
-    using Exception::Exception;
+    explicit ERegistryException(std::string message, std::string detail = {})
+        : Exception(std::move(message)), detail_(std::move(detail)) {}
+    const std::string& Detail() const noexcept { return detail_; }
+
+private:
+    std::string detail_;
 };
 
 // The file name of `exePath` without its folder (ended by "/", "\" or ":") and without the part
@@ -77,7 +86,8 @@ private:
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // What the placement operations need of a window: its name and its placement in screen pixels,
-// each readable and settable.
+// each readable and settable. Left and Top are the frame's corner, Width and Height the outer
+// size; a maximized or minimized window gives the bounds it has when normal.
 class IPlacementWindow {
 public:
     virtual ~IPlacementWindow() = default;
@@ -94,23 +104,21 @@ public:
     virtual void SetVisible(bool visible) = 0;
     virtual WindowState State() const = 0;
     virtual void SetState(WindowState state) = 0;
-};
-
-// The primary screen in pixels.
-struct ScreenSize {
-    int width;
-    int height;
+    // The height of the frame above the client area (0 where nothing draws a frame).
+    virtual int TitleBarHeight() const = 0;
 };
 
 // Reads the section named after the window in the store at `keyPath` and applies, in this order:
 // "Left", "Top", then if `readSize` "Width" and "Height", then if `readVisible` the flag
-// "Visible" (default false) - each defaulting to the window's current value; then keeps the
-// window on the screen (a left edge below 0 becomes 0, then one beyond screen width - 100
-// becomes screen width - 200; the same for the top edge with the screen height); then
-// "WinState", where a stored value outside 0-2 is applied as Normal. A failure raises
-// ERegistryException and leaves what was applied so far.
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize, ScreenSize screen,
-                      std::string_view keyPath);
+// "Visible" (default false) - each defaulting to the window's current value. Each is kept usable
+// as it is applied (app/WindowPlacement.h): the edges within the screen's reach (below 0 becomes
+// 0, beyond the screen's extent - 100 becomes extent - 200) and the top edge so that the whole
+// title bar is on the screen, the sizes within the available area and at least 300 x 300. Then
+// "WinState" is applied: maximized stays maximized, and minimized (a window the user could not
+// find) or a value outside 0-2 is applied as Normal. A failure raises ERegistryException and
+// leaves what was applied so far.
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
+                      const TScreenArea& screen, std::string_view keyPath);
 
 // Writes the window's current "Left", "Top", "Width", "Height", "Visible" (flag) and "WinState"
 // (0 normal, 1 minimized, 2 maximized), in this order, to the section named after the window.

@@ -2,11 +2,9 @@
 // The converter window's design in client pixels (96 dots per inch) and the rule that re-lays the
 // controls out whenever the window's size changes.
 //
-// Outer sizes (the frame included) are always the client size plus the designed frame difference.
-// The real frame is only known once a window manager has decorated the mapped window, which is
-// after the show sequence has restored the saved placement; a fixed difference keeps saved and
-// restored bounds equal run after run and keeps the rule's layout inside the client area under any
-// decoration.
+// The rule measures the outer width as the client width plus the designed frame difference,
+// whatever frame the window manager draws (app/WindowPlacement.h gives the frame the saved bounds
+// are measured with): the layout then fits inside the client area under any decoration.
 
 namespace menzar {
 
@@ -15,6 +13,7 @@ struct TBounds {
     int Top;
     int Width;
     int Height;
+    bool operator==(const TBounds&) const = default;
 };
 
 namespace design {

@@ -10,7 +10,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake make pkg-config
-  libicu-dev qt6-base-dev libgl-dev
+  libicu-dev qt6-base-dev libgl-dev libxcb1-dev
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,5 +1,7 @@
 #include "app/ErrorText.h"
 
+#include "app/SettingsStore.h"
+
 #include <gtest/gtest.h>
 
 namespace menzar {
@@ -22,6 +24,17 @@ TEST(ErrorBoxText, AppendsAFullStopAfterACharacterAboveIt) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(ErrorBoxText(row.message), row.text) << row.message;
+}
+
+TEST(ErrorBoxText, PutsTheDetailOfASettingsFailureOnASecondLine) {
+    EXPECT_EQ(ErrorBoxText(ERegistryException("Failed to create key Form1",
+                                              "/home/u/.config/Korvane/registry.reg: Read-only "
+                                              "file system")),
+              "Failed to create key Form1.\n/home/u/.config/Korvane/registry.reg: Read-only file "
+              "system");
+    EXPECT_EQ(ErrorBoxText(ERegistryException("Invalid data type for 'ConvValue'")),
+              "Invalid data type for 'ConvValue'");
+    EXPECT_EQ(ErrorBoxText(Exception("No fixed file info")), "No fixed file info.");
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ using namespace std::string_literals;
 namespace fs = std::filesystem;
 
 const std::string kKey = "Software\\Korvane\\menzar";
+// A 1920 x 1080 screen with a panel of 40 pixels at its bottom.
+const TScreenArea kScreen{1920, 1080, {0, 0, 1920, 1040}};
 
 // A window that records every change made to it, in order.
 class RecordingWindow : public IPlacementWindow {
@@ -25,6 +29,7 @@ public:
     int left = 100, top = 50, width = 400, height = 300;
     bool visible = true;
     WindowState state = WindowState::Normal;
+    int titleBar = 20;
     std::vector<std::string> changes;
 
     std::string Name() const override { return "Form1"; }
@@ -40,6 +45,7 @@ public:
     void SetVisible(bool v) override { Record("Visible", visible = v); }
     WindowState State() const override { return state; }
     void SetState(WindowState v) override { Record("State", static_cast<int>(state = v)); }
+    int TitleBarHeight() const override { return titleBar; }
 
 private:
     void Record(const std::string& what, int value) {
@@ -67,12 +73,15 @@ protected:
         return value ? std::optional<RegValue>(*value) : std::nullopt;
     }
     std::string MessageOf(const std::function<void()>& operation) const {
+        return FailureOf(operation).Message();
+    }
+    static ERegistryException FailureOf(const std::function<void()>& operation) {
         try {
             operation();
         } catch (const ERegistryException& e) {
-            return e.Message();
+            return e;
         }
-        return "no failure";
+        return ERegistryException("no failure");
     }
 };
 
@@ -106,7 +115,7 @@ TEST_F(SettingsStoreTest, FirstRunReadsDefaultsThenCreatesEveryEntryWithItsKind)
     };
     for (const Row& row : rows) {
         RecordingWindow window;
-        RestorePlacement(window, row.readVisible, true, {1920, 1080}, kKey);
+        RestorePlacement(window, row.readVisible, true, kScreen, kKey);
         EXPECT_EQ(window.changes, row.changes);
     }
     RecordingWindow window;
@@ -145,10 +154,56 @@ TEST_F(SettingsStoreTest, RestoringKeepsTheWindowOnTheScreen) {
         PlantDword("Form1", "Left", row.left);
         PlantDword("Form1", "Top", row.top);
         RecordingWindow window;
-        RestorePlacement(window, false, true, {1920, 1080}, kKey);
+        RestorePlacement(window, false, true, kScreen, kKey);
         EXPECT_EQ(window.left, row.expectedLeft) << row.left;
         EXPECT_EQ(window.top, row.expectedTop) << row.top;
         EXPECT_EQ(window.width, 400);
+    }
+}
+
+TEST_F(SettingsStoreTest, RestoredSizesStayWithinTheAvailableAreaAndTheMinimum) {
+    struct Row {
+        std::int32_t width, height;
+        int expectedWidth, expectedHeight;
+    };
+    const std::vector<Row> rows = {
+        {440, 429, 440, 429},         {100000, 100000, 1920, 1040},
+        {INT_MIN, INT_MIN, 300, 300}, // dword:80000000
+        {INT_MAX, -1, 1920, 300},     {0, 299, 300, 300},
+        {300, 1040, 300, 1040},       {1921, 1041, 1920, 1040},
+    };
+    for (const Row& row : rows) {
+        PlantDword("Form1", "Width", row.width);
+        PlantDword("Form1", "Height", row.height);
+        RecordingWindow window;
+        RestorePlacement(window, false, true, kScreen, kKey);
+        EXPECT_EQ(window.width, row.expectedWidth) << row.width;
+        EXPECT_EQ(window.height, row.expectedHeight) << row.height;
+    }
+    // A screen smaller than the minimum still gets the minimum.
+    RecordingWindow window;
+    RestorePlacement(window, false, true, {250, 200, {0, 0, 250, 200}}, kKey);
+    EXPECT_EQ(window.width, 300);
+    EXPECT_EQ(window.height, 300);
+}
+
+TEST_F(SettingsStoreTest, TheWholeTitleBarStaysOnTheScreen) {
+    struct Row {
+        int screenHeight, titleBar, top, expectedTop;
+    };
+    const std::vector<Row> rows = {
+        {1080, 20, 980, 980},  // within reach already
+        {1080, 120, 980, 960}, // a title bar taller than the reach
+        {150, 20, 60, 0},      // 150 - 200 would put it above the screen
+        {1080, 0, -1, 0},
+    };
+    for (const Row& row : rows) {
+        PlantDword("Form1", "Top", row.top);
+        RecordingWindow window;
+        window.titleBar = row.titleBar;
+        RestorePlacement(window, false, false,
+                         {1920, row.screenHeight, {0, 0, 1920, row.screenHeight}}, kKey);
+        EXPECT_EQ(window.top, row.expectedTop) << row.top;
     }
 }
 
@@ -164,41 +219,35 @@ TEST_F(SettingsStoreTest, RestoreReadsAndAppliesInItsOrder) {
         std::vector<std::string> changes;
     };
     const std::vector<Row> rows = {
-        {false,
-         true,
-         {"Left=-4", "Top=2000", "Width=640", "Height=480", "Left=0", "Top=880", "State=2"}},
-        {true,
-         true,
-         {"Left=-4", "Top=2000", "Width=640", "Height=480", "Visible=0", "Left=0", "Top=880",
-          "State=2"}},
-        {true, false, {"Left=-4", "Top=2000", "Visible=0", "Left=0", "Top=880", "State=2"}},
+        {false, true, {"Left=0", "Top=880", "Width=640", "Height=480", "State=2"}},
+        {true, true, {"Left=0", "Top=880", "Width=640", "Height=480", "Visible=0", "State=2"}},
+        {true, false, {"Left=0", "Top=880", "Visible=0", "State=2"}},
     };
     for (const Row& row : rows) {
         RecordingWindow window;
-        RestorePlacement(window, row.readVisible, row.readSize, {1920, 1080}, kKey);
+        RestorePlacement(window, row.readVisible, row.readSize, kScreen, kKey);
         EXPECT_EQ(window.changes, row.changes);
     }
 
     // A failure ends the restore; what was applied stays.
     Plant("Form1", {"Height", RegKind::Binary, "12345678"});
     RecordingWindow window;
-    EXPECT_EQ(MessageOf([&] {
-                  RestorePlacement(window, true, true, {1920, 1080}, kKey);
-              }),
+    EXPECT_EQ(MessageOf([&] { RestorePlacement(window, true, true, kScreen, kKey); }),
               "Failed to get data for 'Height'");
-    EXPECT_EQ(window.changes, (std::vector<std::string>{"Left=-4", "Top=2000", "Width=640"}));
+    EXPECT_EQ(window.changes, (std::vector<std::string>{"Left=0", "Top=880", "Width=640"}));
 }
 
-TEST_F(SettingsStoreTest, AStoredWindowStateOutsideTheModelIsNormal) {
+// A window saved minimized starts normal: on a desktop without a panel it could not be found.
+TEST_F(SettingsStoreTest, OnlyAMaximizedWindowStartsInAnotherStateThanNormal) {
     const std::vector<std::pair<int, WindowState>> rows = {
-        {0, WindowState::Normal}, {1, WindowState::Minimized}, {2, WindowState::Maximized},
+        {0, WindowState::Normal}, {1, WindowState::Normal},  {2, WindowState::Maximized},
         {3, WindowState::Normal}, {-1, WindowState::Normal},
     };
     for (const auto& [stored, applied] : rows) {
         PlantDword("Form1", "WinState", stored);
         RecordingWindow window;
         window.state = WindowState::Maximized;
-        RestorePlacement(window, false, false, {1920, 1080}, kKey);
+        RestorePlacement(window, false, false, kScreen, kKey);
         EXPECT_EQ(window.state, applied) << stored;
     }
 }
@@ -309,7 +358,10 @@ TEST_F(SettingsStoreTest, EntriesOfTheWrongKindOrSizeFailWithTheirMessage) {
     };
     for (const Row& row : rows) {
         Plant("Settings", row.stored);
-        EXPECT_EQ(MessageOf([&] { row.read(store); }), row.message);
+        const ERegistryException failure = FailureOf([&] { row.read(store); });
+        EXPECT_EQ(failure.Message(), row.message);
+        // The store's own judgement of an entry has no system reason to add.
+        EXPECT_EQ(failure.Detail(), "");
     }
 }
 
@@ -399,6 +451,15 @@ TEST_F(SettingsStoreTest, AnUnwritableHiveRaisesTheMessagesAndKeepsTheOldFile) {
     }
     EXPECT_EQ(test::FileBytes(temp.Hive()), before);
     EXPECT_EQ(store.ReadInt("Settings", "ConvFamily", 0), 3);
+
+    // The registry's reason comes along as the detail, naming the settings file and the cause.
+    const test::ReadOnlyFolder readOnly(temp.ConfigFolder());
+    const ERegistryException failure =
+        FailureOf([&] { store.WriteInt("Settings", "ConvFamily", 4); });
+    EXPECT_EQ(failure.Message(), "Failed to set data for 'ConvFamily'");
+    EXPECT_NE(failure.Detail().find(temp.ConfigFolder().string()), std::string::npos)
+        << failure.Detail();
+    EXPECT_NE(failure.Detail().find(std::strerror(EACCES)), std::string::npos) << failure.Detail();
 }
 
 TEST_F(SettingsStoreTest, AHiveThatCannotBeReadFailsTheRead) {

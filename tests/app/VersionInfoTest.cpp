@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
@@ -28,6 +29,16 @@ TEST(VersionInfo, TitleOfThisProgram) {
     const TVerInfoRes reader("/proc/self/exe");
     EXPECT_EQ(reader.VersionString(2), "1.1.1.0");
     EXPECT_TRUE(reader.BuildFlags().empty());
+}
+
+// A path is bytes: a folder and a name that are no UTF-8 are read as they are.
+TEST(VersionInfo, TitleOfAProgramWhosePathIsNoUtf8) {
+    const TTempDir dir;
+    const std::string folder = dir.Path("bad\xff\xfe");
+    std::filesystem::create_directory(folder);
+    const std::string program = folder + "/menz\xe9" + "ar"; // the byte 0xE9, then "ar"
+    std::filesystem::copy_file("/proc/self/exe", program);
+    EXPECT_EQ(VersionTitle(program), "Menzar 1.1.1.0");
 }
 
 TEST(VersionInfo, TitleFromTheFirstTranslationAndTheFixedRecord) {

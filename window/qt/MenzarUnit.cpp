@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <limits>
+
 // Outside any namespace, as Qt's resource initialisation requires; the images live in a static
 // library, so they are pulled in by name.
 static void InitMenzarResources() {
@@ -104,7 +106,9 @@ QIcon ProgramIcon() {
 
 TForm1::TForm1(std::string programPath, TErrorBox errorBox)
     : programPath_(std::move(programPath)),
-      errorBox_(errorBox ? std::move(errorBox) : CriticalErrorBox(this)), logic_(*this) {
+      errorBox_(errorBox ? std::move(errorBox) : CriticalErrorBox(this)), logic_(*this),
+      // The designed start placement, kept on the screen as the desktop's scaling makes it.
+      placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)) {
     InitMenzarResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
@@ -116,9 +120,6 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
     CreateControls();
     setMinimumSize(design::MinimumOuterWidth - design::FrameWidth,
                    design::MinimumOuterHeight - design::FrameHeight);
-    move(design::WindowOuter.Left, design::WindowOuter.Top);
-    resize(design::WindowOuter.Width - design::FrameWidth,
-           design::WindowOuter.Height - design::FrameHeight);
 }
 
 TForm1::~TForm1() = default;
@@ -151,6 +152,8 @@ void TForm1::CreateControls() {
 
     ConvValue = Named(new QLineEdit(ToQString(logic_.ValueText()), this), "ConvValue", tr("Value"));
     Place(*ConvValue, design::ConvValue);
+    // The box holds whatever text the converter computes from, however long.
+    ConvValue->setMaxLength(std::numeric_limits<int>::max());
     connect(ConvValue, &QLineEdit::textChanged, this, Guarded(&TForm1::ConvValueChange));
 
     ConvValueIncDec = Named(new TUpDown(*ConvValue, this), "ConvValueIncDec", tr("Step value"));
@@ -165,6 +168,8 @@ void TForm1::CreateControls() {
     ConvResults->setFocusPolicy(Qt::ClickFocus);
     Place(*ConvResults, design::ConvResults);
     connect(ConvResults, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvResultsClick));
+    // A click on the line already selected makes its sentence again.
+    connect(ConvResults, &TListBox::SelectedRowClicked, this, Guarded(&TForm1::ShowResultSentence));
     // Tab skips the results; this key reaches them.
     auto* toResults = new QShortcut(QKeySequence(tr("Alt+R")), this);
     connect(toResults, &QShortcut::activated, ConvResults,
@@ -191,8 +196,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A failure keeps the window open, so nothing typed is lost with it.
-    event->setAccepted(RunGuarded(errorBox_, [this] { FormClose(); }));
+    // A failure keeps the window open, so that the user can fix the cause; asked again, the
+    // window closes without saving, so that it can always be closed.
+    const bool closing = saveFailed_ || RunGuarded(errorBox_, [this] { FormClose(); });
+    saveFailed_ = !closing;
+    event->setAccepted(closing);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -232,19 +240,21 @@ void TForm1::MarkUnreadValue() {
 void TForm1::FormShow() {
     keyPath_ = SettingsKeyPath(programPath_);
     setWindowTitle(ToQString(VersionTitle(programPath_)));
-    TWidgetPlacement placement(*this);
-    RestorePlacement(placement, false, true, PrimaryScreenSize(), keyPath_);
+    placement_.AdoptWindowManagerFrame();
+    RestorePlacement(placement_, false, true, PrimaryScreenArea(), keyPath_);
+    placementRestored_ = true;
     {
         const SettingsStore store(keyPath_);
         saved_.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
         saved_.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
     }
+    settingsRead_ = true;
     logic_.Starting(saved_);
 }
 
 void TForm1::FormClose() {
-    const TWidgetPlacement placement(*this);
-    SavePlacement(placement, keyPath_);
+    if (placementRestored_) SavePlacement(placement_, keyPath_);
+    if (!settingsRead_) return;
     const TSavedValues values = logic_.Saving();
     const SettingsStore store(keyPath_);
     store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
@@ -303,6 +313,10 @@ void TForm1::ConvValueChange(const QString& text) {
 
 void TForm1::ConvResultsClick(int row) {
     logic_.SelectResult(row);
+    ShowResultSentence();
+}
+
+void TForm1::ShowResultSentence() {
     const std::optional<std::string> sentence = logic_.ConvResultsClick();
     if (!sentence) return;
     statusText_->setText(ToQString(*sentence));

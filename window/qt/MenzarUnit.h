@@ -13,6 +13,7 @@
 #include "app/ConverterLogic.h"
 #include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
+#include "window/qt/MenzarUnitPlacement.h"
 
 #include <QWidget>
 
@@ -40,7 +41,8 @@ class TForm1 final : public QWidget, private IConverterView {
     Q_OBJECT
 
 public:
-    // programPath: the running program's full path; the settings key and the title come from it.
+    // programPath: the running program's full path, as the system names it (bytes, whatever their
+    // encoding); the settings key and the title come from it.
     // errorBox: where an error escaping a handler is shown; the platform's error box when empty.
     explicit TForm1(std::string programPath, TErrorBox errorBox = {});
     ~TForm1() override;
@@ -69,6 +71,8 @@ private:
     void ConvTypesClick(int row);
     void ConvValueChange(const QString& text);
     void ConvResultsClick(int row);
+    // The sentence of the selected result line, shown and copied.
+    void ShowResultSentence();
 
     // The converter logic's changes, mirrored into the controls.
     void FamiliesChanged() override;
@@ -79,9 +83,15 @@ private:
     const std::string programPath_;
     TErrorBox errorBox_;
     TConverterLogic logic_;
-    // Kept from the show sequence until the window closes.
+    TWidgetPlacement placement_;
+    // Kept from the show sequence until the window closes. The close sequence saves only what the
+    // show sequence restored or read, so that defaults never replace saved settings.
     std::string keyPath_;
     TSavedValues saved_;
+    bool placementRestored_ = false;
+    bool settingsRead_ = false;
+    // A failed save keeps the window open once; the next close request closes it unsaved.
+    bool saveFailed_ = false;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;

@@ -18,7 +18,7 @@ bool RunGuarded(const TErrorBox& box, const std::function<void()>& handler) {
         handler();
         return true;
     } catch (const std::exception& error) {
-        box(QString::fromStdString(ErrorBoxText(error.what())));
+        box(QString::fromStdString(ErrorBoxText(error)));
         return false;
     }
 }

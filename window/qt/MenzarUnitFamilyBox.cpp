@@ -35,20 +35,22 @@ void TFamilyBox::TextChanged(const QString& text) {
     selected_ = -1;
     for (int i = 0; i < count() && selected_ < 0; ++i)
         if (SameText(itemText(i).toStdString(), wanted)) selected_ = i;
-    if (selected_ >= 0 && selected_ != currentIndex()) SelectKeepingEdit(selected_);
+    if (selected_ >= 0 && (selected_ != currentIndex() || text != itemText(selected_)))
+        SelectKeepingEdit(selected_);
     emit Changed(selected_);
 }
 
 void TFamilyBox::SelectKeepingEdit(int position) {
     QLineEdit& edit = *lineEdit();
-    const QString text = edit.text();
     const int cursor = edit.cursorPosition();
     const int selectionStart = edit.selectionStart();
     const int selectionLength = edit.selectionLength();
     const QSignalBlocker boxBlocker(this);
     const QSignalBlocker editBlocker(&edit);
+    // The entry's own text in place of the typed case; the cursor and the completed tail keep
+    // their places.
     setCurrentIndex(position);
-    edit.setText(text);
+    edit.setText(itemText(position));
     // Inline completion leaves the completed tail selected with the cursor at its start.
     if (selectionLength == 0)
         edit.setCursorPosition(cursor);

@@ -1,7 +1,8 @@
 #pragma once
 // The family drop-down: an editable box whose typing completes inline to the first entry that
 // starts with the typed text (ignoring case). Its selected entry is the one its text names,
-// ignoring case by the user's locale, or none when the text names no entry.
+// ignoring case by the user's locale, or none when the text names no entry; once the text names
+// an entry, the box shows that entry's own text.
 
 #include "app/ConverterLogic.h"
 
@@ -30,7 +31,8 @@ signals:
 
 private:
     void TextChanged(const QString& text);
-    // Makes position the box's current entry without touching what the user is typing.
+    // Makes position the box's current entry, showing its text in place of the typed one, with the
+    // cursor and the completed tail where they were.
     void SelectKeepingEdit(int position);
 
     int selected_ = -1;

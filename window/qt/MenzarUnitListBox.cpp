@@ -2,6 +2,7 @@
 
 #include "app/WindowLayout.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -28,6 +29,21 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
 int TListBox::SelectedRow() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    return command & QItemSelectionModel::Deselect ? QItemSelectionModel::NoUpdate : command;
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    const int selected = SelectedRow();
+    QListWidget::mousePressEvent(event);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && pressed.isValid() && pressed.row() == selected &&
+        SelectedRow() == selected)
+        emit SelectedRowClicked(selected);
 }
 
 void TListBox::Mirror(std::size_t count, const std::function<QString(std::size_t)>& textAt,

@@ -1,7 +1,8 @@
 #pragma once
 // A list box of the converter window: single selection, rows of the designed item height, its
 // rows filled by the program from the converter's lists (never sorted by the box itself). A line
-// wider than the box is scrolled to, not cut short.
+// wider than the box is scrolled to, not cut short. Once a row is selected, one always is: the
+// user can select another, but not deselect it (Ctrl+click, Ctrl+Space).
 
 #include <QListWidget>
 
@@ -26,6 +27,13 @@ public:
 signals:
     // The user selected another row by mouse or keyboard; row as SelectedRow.
     void SelectionChanged(int row);
+    // The user clicked the row that was already selected, which stays so.
+    void SelectedRowClicked(int row);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 } // namespace menzar

@@ -1,6 +1,6 @@
 #include "window/qt/MenzarUnitPlacement.h"
 
-#include "app/WindowLayout.h"
+#include "window/qt/MenzarUnitWindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,50 +11,78 @@ namespace {
 
 constexpr Qt::WindowStates PlacementStates = Qt::WindowMinimized | Qt::WindowMaximized;
 
-// The frame's top-left corner and the client size the window has, or returns to when normal.
-QRect NormalBounds(const QWidget& window) {
-    if (!(window.windowState() & PlacementStates)) return {window.pos(), window.size()};
-    const QRect normal = window.normalGeometry();
-    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
-    return {normal.topLeft() - frameOffset, normal.size()};
+} // namespace
+
+TWidgetPlacement::TWidgetPlacement(QWidget& window, const TBounds& outer)
+    : window_(window), frame_(EffectiveFrame(std::nullopt)) {
+    Place(outer);
 }
 
-} // namespace
+void TWidgetPlacement::AdoptWindowManagerFrame() {
+    const TBounds outer = Outer();
+    frame_ = EffectiveFrame(WindowManagerFrame(window_));
+    window_.setMinimumSize(design::MinimumOuterWidth - frame_.Width(),
+                           design::MinimumOuterHeight - frame_.Height());
+    Place(outer);
+}
+
+TBounds TWidgetPlacement::Outer() const {
+    // Qt tracks the client bounds a maximized or minimized window returns to.
+    const QRect client =
+        window_.windowState() & PlacementStates ? window_.normalGeometry() : window_.geometry();
+    return {client.x() - frame_.Left, client.y() - frame_.Top, client.width() + frame_.Width(),
+            client.height() + frame_.Height()};
+}
+
+void TWidgetPlacement::Place(const TBounds& outer) {
+    // Client bounds always: Qt then asks the window manager to keep the client where it is put,
+    // and the frame goes around it.
+    window_.setGeometry(outer.Left + frame_.Left, outer.Top + frame_.Top,
+                        outer.Width - frame_.Width(), outer.Height - frame_.Height());
+}
 
 std::string TWidgetPlacement::Name() const {
     return window_.objectName().toStdString();
 }
 
 int TWidgetPlacement::Left() const {
-    return NormalBounds(window_).left();
+    return Outer().Left;
 }
 
 void TWidgetPlacement::SetLeft(int left) {
-    window_.move(left, window_.y());
+    TBounds outer = Outer();
+    outer.Left = left;
+    Place(outer);
 }
 
 int TWidgetPlacement::Top() const {
-    return NormalBounds(window_).top();
+    return Outer().Top;
 }
 
 void TWidgetPlacement::SetTop(int top) {
-    window_.move(window_.x(), top);
+    TBounds outer = Outer();
+    outer.Top = top;
+    Place(outer);
 }
 
 int TWidgetPlacement::Width() const {
-    return NormalBounds(window_).width() + design::FrameWidth;
+    return Outer().Width;
 }
 
 void TWidgetPlacement::SetWidth(int width) {
-    window_.resize(width - design::FrameWidth, window_.height());
+    TBounds outer = Outer();
+    outer.Width = width;
+    Place(outer);
 }
 
 int TWidgetPlacement::Height() const {
-    return NormalBounds(window_).height() + design::FrameHeight;
+    return Outer().Height;
 }
 
 void TWidgetPlacement::SetHeight(int height) {
-    window_.resize(window_.width(), height - design::FrameHeight);
+    TBounds outer = Outer();
+    outer.Height = height;
+    Place(outer);
 }
 
 bool TWidgetPlacement::Visible() const {
@@ -78,9 +106,15 @@ void TWidgetPlacement::SetState(WindowState state) {
     window_.setWindowState(states);
 }
 
-ScreenSize PrimaryScreenSize() {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return {size.width(), size.height()};
+int TWidgetPlacement::TitleBarHeight() const {
+    return frame_.Top;
+}
+
+TScreenArea PrimaryScreenArea() {
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QRect available = screen.availableGeometry();
+    return {screen.size().width(), screen.size().height(),
+            TBounds{available.x(), available.y(), available.width(), available.height()}};
 }
 
 } // namespace menzar

@@ -1,10 +1,13 @@
 #pragma once
-// A top-level widget as the settings store's placement window. Outer bounds are the client bounds
-// plus the designed frame difference (see MenzarUnitLayout.h). A maximized or minimized window
-// reports its normal bounds, so that restoring the state later still has a normal size to return
-// to.
+// A top-level widget as the settings store's placement window. Its outer bounds are its client
+// bounds and one frame (app/WindowPlacement.h): until the window exists the designed frame
+// difference, and from AdoptWindowManagerFrame on the frame its window manager gives it, fixed
+// for the rest of the window's life, so that bounds saved and restored with it never drift. A
+// maximized or minimized window reports its normal bounds, so that restoring the state later
+// still has a normal size to return to.
 
 #include "app/SettingsStore.h"
+#include "app/WindowPlacement.h"
 
 class QWidget;
 
@@ -12,7 +15,13 @@ namespace menzar {
 
 class TWidgetPlacement final : public IPlacementWindow {
 public:
-    explicit TWidgetPlacement(QWidget& window) : window_(window) {}
+    // Places the window at these outer bounds.
+    TWidgetPlacement(QWidget& window, const TBounds& outer);
+
+    // The window exists now: its frame becomes the one its window manager reports (the designed
+    // difference where none does), and it keeps the outer bounds it had. Asked before the window
+    // is mapped, so that the first frame the user sees is already in place.
+    void AdoptWindowManagerFrame();
 
     std::string Name() const override;
     int Left() const override;
@@ -27,12 +36,17 @@ public:
     void SetVisible(bool visible) override;
     WindowState State() const override;
     void SetState(WindowState state) override;
+    int TitleBarHeight() const override;
 
 private:
+    TBounds Outer() const;
+    void Place(const TBounds& outer);
+
     QWidget& window_;
+    TFrameMargins frame_;
 };
 
-// The primary screen's size in pixels.
-ScreenSize PrimaryScreenSize();
+// The primary screen and its available area, in the window's pixels (after any scaling).
+TScreenArea PrimaryScreenArea();
 
 } // namespace menzar

@@ -1,24 +1,26 @@
 #include "window/qt/MenzarUnitSpinner.h"
 
+#include "numtext/NumberText.h"
+#include "platform/Exception.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 namespace menzar {
 namespace {
 
-// An optional "-" and decimal digits only: what the spinner itself writes.
-std::optional<int> WholeNumberIn(const QString& text) {
-    const qsizetype digitsFrom = text.startsWith(u'-') ? 1 : 0;
-    if (text.size() == digitsFrom || text.size() - digitsFrom > 5) return std::nullopt;
-    for (qsizetype i = digitsFrom; i < text.size(); ++i)
-        if (text[i] < u'0' || text[i] > u'9') return std::nullopt;
-    const int value = text.toInt();
-    if (value < TUpDown::Minimum || value > TUpDown::Maximum) return std::nullopt;
-    return value;
+// The number the converter reads from the text: 0 for text that is no number, and an infinity of
+// the text's sign for one too large for a double.
+double ValueIn(const QString& text) {
+    try {
+        return ParseNumber(text.toStdString(), 0);
+    } catch (const EOverflow&) {
+        return text.trimmed().startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+    }
 }
 
 QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
@@ -44,9 +46,12 @@ TUpDown::TUpDown(QLineEdit& associate, QWidget* parent)
 }
 
 void TUpDown::Step(int delta) {
-    const int from = WholeNumberIn(associate_.text()).value_or(position_);
-    position_ = std::clamp(from + delta, Minimum, Maximum);
-    associate_.setText(QString::number(position_));
+    associate_.setText(QString::number(NextWholeNumber(ValueIn(associate_.text()), delta)));
+}
+
+int TUpDown::NextWholeNumber(double from, int delta) {
+    const double next = delta > 0 ? std::floor(from) + delta : std::ceil(from) + delta;
+    return static_cast<int>(std::clamp(next, double{Minimum}, double{Maximum}));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The up/down spinner bound to a one-line edit box: two arrow buttons, and the Up and Down keys of
-// the box, step a whole-number position and write it into the box as plain text ("-12", "0",
-// "1000"). The box's text change then does whatever the box's owner connected to it.
+// the box, step from the number in the box to a whole number and write it into the box as plain
+// text ("-12", "0", "1000"). The box's text change then does whatever the box's owner connected
+// to it.
 
 #include <QWidget>
 
@@ -18,14 +19,16 @@ public:
     static constexpr int Maximum = 32000;
     static constexpr int Increment = 1;
 
-    // Starts at 1. The spinner and its buttons take no focus; the box keeps it.
+    // The spinner and its buttons take no focus; the box keeps it.
     TUpDown(QLineEdit& associate, QWidget* parent);
 
-    int Position() const noexcept { return position_; }
-
-    // Moves by delta (+1 up, -1 down), stopping at the ends (no wrap-around). It starts from the
-    // box's text when that is a whole number within the range, else from the last position.
+    // Moves by delta (+1 up, -1 down) from the number in the box, as the converter reads it, and
+    // writes the result: see NextWholeNumber.
     void Step(int delta);
+
+    // The next whole number from `from` in the step's direction, stopping at the ends (no
+    // wrap-around): 2 and 2.5 step up to 3, 2.5 down to 2 and 2 down to 1.
+    static int NextWholeNumber(double from, int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +38,6 @@ private:
     QLineEdit& associate_;
     QToolButton* up_;
     QToolButton* down_;
-    int position_ = 1;
 };
 
 } // namespace menzar

@@ -41,7 +41,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.Menzar"));
 
     // Declared after the modules, so the window is gone before they end.
-    menzar::TForm1 form(QCoreApplication::applicationFilePath().toStdString());
+    // The path as the system names it: the title, the settings key and the data folder all come
+    // from these bytes, whatever their encoding.
+    menzar::TForm1 form(menzar::RunningProgramPath());
     form.show();
     return QApplication::exec();
 }

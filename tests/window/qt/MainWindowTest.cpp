@@ -146,11 +146,39 @@ TEST_F(MainWindowTest, SpinnerStepsWholeNumbersWithinItsRangeAndEachStepRecomput
     ReplaceValue("-32000");
     QTest::mouseClick(&Arrow(Qt::DownArrow), Qt::LeftButton);
     EXPECT_EQ(Value().text(), "-32000");
-    // Text that is no whole number: the spinner goes on from its own position.
-    ReplaceValue("2.5");
-    QTest::keyClick(&Value(), Qt::Key_Up);
-    EXPECT_EQ(Value().text(), "-31999");
-    EXPECT_EQ(Results().item(0)->text(), "-31999 Acres");
+}
+
+TEST_F(MainWindowTest, SpinnerStepsFromTheValueInTheBoxToTheNextWholeNumber) {
+    const struct {
+        const char* value;
+        Qt::Key key;
+        const char* stepped;
+    } rows[] = {
+        {"2.5", Qt::Key_Up, "3"},         {"2.5", Qt::Key_Down, "2"},
+        {"-2.5", Qt::Key_Up, "-2"},       {"-2.5", Qt::Key_Down, "-3"},
+        {"1.5", Qt::Key_Up, "2"},         {"abc", Qt::Key_Up, "1"}, // no number: 0, as converted
+        {"32000.5", Qt::Key_Up, "32000"}, {"-40000", Qt::Key_Up, "-32000"},
+        {"1e400", Qt::Key_Down, "32000"}, {"-1e400", Qt::Key_Up, "-32000"},
+        {"1E3", Qt::Key_Up, "1001"},
+    };
+    // From the bottom of the range, so that no step can come from a position kept elsewhere.
+    ReplaceValue("-32000");
+    for (const auto& row : rows) {
+        ReplaceValue(QString::fromLatin1(row.value));
+        QTest::keyClick(&Value(), row.key);
+        EXPECT_EQ(Value().text(), row.stepped) << row.value;
+        EXPECT_EQ(Results().item(0)->text(), QString::fromLatin1(row.stepped) + " Acres");
+    }
+}
+
+TEST_F(MainWindowTest, TheValueBoxHoldsTheWholeTextTheResultsAreComputedFrom) {
+    const QString value = QString(39999, u'0') + u'1';
+    ReplaceValue("");
+    Value().setText(value);
+    EXPECT_EQ(Value().text(), value);
+    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+    ClickRow(Results(), 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), value + " Acres = 1 Acres");
 }
 
 TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {
@@ -177,9 +205,11 @@ TEST_F(MainWindowTest, ChoosingAFamilyRebuildsTheTypesWithTheFirstSelected) {
     Families().setFocus();
     QLineEdit& familyText = *Families().lineEdit();
     familyText.selectAll();
-    QTest::keyClicks(&familyText, "temp");
-    EXPECT_EQ(familyText.text(), "temperature");
+    QTest::keyClicks(&familyText, "TEMP");
+    // Once the text names an entry, the box shows the entry's own text, its tail still selected.
+    EXPECT_EQ(familyText.text(), "Temperature");
     EXPECT_EQ(familyText.selectedText(), "erature");
+    EXPECT_EQ(Families().currentText(), "Temperature");
     EXPECT_EQ(Families().SelectedPosition(), 14);
     EXPECT_EQ(Lines(Types()),
               (QStringList{"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}));
@@ -202,6 +232,40 @@ TEST_F(MainWindowTest, ChoosingABaseTypeByMouseOrKeyboardRecomputes) {
     EXPECT_EQ(Results().item(7)->text(), "1 SquareFeet");
     QTest::keyClick(&Types(), Qt::Key_Up);
     EXPECT_EQ(Results().item(6)->text(), "1 SquareDecimeters");
+}
+
+TEST_F(MainWindowTest, TheBaseTypeAndTheResultCannotBeDeselected) {
+    ClickRow(Results(), 7);
+    for (TListBox* list : {&Types(), &Results()}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const int selected = list->SelectedRow();
+        ASSERT_GE(selected, 0);
+        const QRect place = list->visualItemRect(list->item(selected));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
+        EXPECT_EQ(list->SelectedRow(), selected);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(list->SelectedRow(), selected);
+    }
+    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+    // Ctrl+click on another line still selects it.
+    ClickRow(Types(), 2);
+    const QRect other = Types().visualItemRect(Types().item(3));
+    QTest::mouseClick(Types().viewport(), Qt::LeftButton, Qt::ControlModifier, other.center());
+    EXPECT_EQ(Types().SelectedRow(), 3);
+    EXPECT_EQ(Results().item(3)->text(), "1 Hectares");
+}
+
+TEST_F(MainWindowTest, ClickingTheSelectedResultAgainCopiesItsSentenceAgain) {
+    ClickRow(Results(), 7);
+    for (const char* elsewhere : {"pasted over", ""}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(elsewhere));
+        Get<QLabel>("StatusText").clear();
+        ClickRow(Results(), 7);
+        EXPECT_EQ(Results().SelectedRow(), 7);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 Acres = 43560 SquareFeet");
+        EXPECT_EQ(Get<QLabel>("StatusText").text(), "1 Acres = 43560 SquareFeet");
+    }
 }
 
 TEST_F(MainWindowTest, ClickingAResultShowsAndCopiesItsSentence) {
@@ -280,7 +344,7 @@ protected:
         ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), Program()));
         QFile page(Page());
         ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-        ShowWindow(Program());
+        ShowWindow(Program().toStdString());
         QDir::setCurrent(elsewhere_.path());
     }
     void TearDown() override { QDir::setCurrent(previous_); }

@@ -18,6 +18,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // Texts in failure messages as texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -33,11 +34,13 @@ protected:
         setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
     }
 
-    // A new window, shown; the one shown before is destroyed without closing. programPath: the
-    // program file it takes for its own (this test program by default).
-    TForm1& ShowWindow(const QString& programPath = QCoreApplication::applicationFilePath()) {
+    // A new window of the program at programPath (this test program when empty), shown; the one
+    // shown before is destroyed without closing.
+    TForm1& ShowWindow(std::string programPath = {}) {
         form_.reset();
-        form_ = std::make_unique<TForm1>(programPath.toStdString(),
+        if (programPath.empty())
+            programPath = QCoreApplication::applicationFilePath().toStdString();
+        form_ = std::make_unique<TForm1>(std::move(programPath),
                                          [this](const QString& text) { errorBoxes_ << text; });
         form_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));

@@ -10,11 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace menzar {
@@ -43,6 +46,11 @@ std::vector<RegValue> Section(const std::string& section) {
     return {};
 }
 
+std::string HiveBytes() {
+    QFile hive(QString::fromStdString(RegistryHive::UserHivePath()->string()));
+    return hive.open(QIODevice::ReadOnly) ? hive.readAll().toStdString() : std::string();
+}
+
 class WindowSettingsTest : public WindowTest {
 protected:
     QLineEdit& Value() const { return Get<QLineEdit>("ConvValue"); }
@@ -56,8 +64,8 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
         QTest::keyClick(&Families(), Qt::Key_Down);
     Value().selectAll();
     QTest::keyClicks(&Value(), "2.5");
-    form_->move(100, 120);
-    form_->resize(592, 473);
+    // No window manager draws a frame here: the client corner is the frame's.
+    form_->setGeometry(100, 120, 592, 473);
     ASSERT_TRUE(form_->close());
     EXPECT_TRUE(errorBoxes_.isEmpty());
 
@@ -85,19 +93,20 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Families().currentText(), "Distance");
     EXPECT_EQ(Value().text(), "2.5");
     EXPECT_EQ(Results().item(0)->text(), "2.5 Angstroms");
-    EXPECT_EQ(form_->pos(), QPoint(100, 120));
-    EXPECT_EQ(form_->size(), QSize(592, 473));
+    EXPECT_EQ(form_->geometry(), QRect(100, 120, 592, 473));
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
 TEST_F(WindowSettingsTest, SavedPlacementIsKeptOnTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
     const SettingsStore store(ProgramKey());
-    store.WriteInt("Form1", "Left", -4);
+    store.WriteInt("Form1", "Left", 5000);
     store.WriteInt("Form1", "Top", 2000);
+    store.WriteInt("Form1", "Width", 100000);   // at most the screen, outer size
+    store.WriteInt("Form1", "Height", INT_MIN); // dword:80000000: at least 300, outer size
     ShowWindow();
-    EXPECT_EQ(form_->pos(), QPoint(0, screen.height() - 200));
-    EXPECT_EQ(form_->size(), QSize(432, 402));
+    EXPECT_EQ(form_->geometry(),
+              QRect(screen.width() - 200, screen.height() - 200, screen.width() - 8, 300 - 27));
 }
 
 TEST_F(WindowSettingsTest, MaximizedWindowKeepsItsNormalBoundsForLater) {
@@ -127,11 +136,43 @@ TEST_F(WindowSettingsTest, SettingsFailureWhileShowingIsShownOnceAndTheProgramGo
 
     QTest::keyClicks(&Value(), "5");
     EXPECT_EQ(Lines(Results()), QStringList{"No base type"});
+    // The placement was restored and is saved; the settings were not read and stay as they were.
+    form_->setGeometry(50, 60, 500, 400);
     ASSERT_TRUE(form_->close());
-    EXPECT_EQ(Section("Settings"), (std::vector<RegValue>{
-                                       {"ConvValue", RegKind::Sz, Text("15")},
-                                       {"ConvFamily", RegKind::Dword, Dword(0xFFFFFFFF)},
-                                   }));
+    EXPECT_EQ(Section("Form1")[0], (RegValue{"Left", RegKind::Dword, Dword(50)}));
+    EXPECT_EQ(Section("Settings"),
+              (std::vector<RegValue>{{"ConvValue", RegKind::Dword, Dword(7)}}));
+    EXPECT_EQ(errorBoxes_.size(), 1);
+}
+
+TEST_F(WindowSettingsTest, AStartWhoseTitleFailsSavesNothingOnClose) {
+    {
+        const SettingsStore store(ProgramKey());
+        for (const auto& [entry, value] : {std::pair{"Left", 100},
+                                           {"Top", 80},
+                                           {"Width", 500},
+                                           {"Height", 450},
+                                           {"WinState", 0}})
+            store.WriteInt("Form1", entry, value);
+        store.WriteInt("Settings", "ConvFamily", 3);
+        store.WriteText("Settings", "ConvValue", "42");
+    }
+    const std::string before = HiveBytes();
+    // A program file of the same name without a version block: the same key, no title.
+    QTemporaryDir folder;
+    const QString program =
+        folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a program");
+    file.close();
+
+    ShowWindow(program.toStdString());
+    EXPECT_EQ(errorBoxes_, QStringList{"No Version Info Available."});
+    EXPECT_EQ(Families().count(), 0);
+    form_->setGeometry(10, 10, 600, 600);
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(HiveBytes(), before);
     EXPECT_EQ(errorBoxes_.size(), 1);
 }
 
@@ -144,12 +185,21 @@ TEST_F(WindowSettingsTest, SettingsFailureWhileClosingKeepsTheWindowOpen) {
     setenv("XDG_CONFIG_HOME", blocked.path().toLocal8Bit().constData(), 1);
     EXPECT_FALSE(form_->close());
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(errorBoxes_, QStringList{"Failed to create key Form1."});
+    // The store's message, then the registry's reason: where the settings go and what went wrong
+    // (here the folder that is a file).
+    ASSERT_EQ(errorBoxes_.size(), 1);
+    const QStringList lines = errorBoxes_[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], "Failed to create key Form1.");
+    EXPECT_EQ(lines[1], blocked.filePath("Korvane") + ": Not a directory");
 
+    // Asked again, the window closes without trying to save.
     setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
     EXPECT_TRUE(form_->close());
     EXPECT_FALSE(form_->isVisible());
     EXPECT_EQ(errorBoxes_.size(), 1);
+    EXPECT_TRUE(Section("Form1").empty());
+    EXPECT_TRUE(Section("Settings").empty());
 }
 
 } // namespace
