@@ -115,6 +115,16 @@ void KeepOnScreen(IPlacementWindow& window, const Extent& edge, int screenExtent
     if ((window.*edge.get)() > screenExtent - 100) (window.*edge.set)(screenExtent - 200);
 }
 
+// Paths as the program's UTF-8 texts, and back, on every system.
+std::filesystem::path TextPath(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+constexpr char kFolderSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
 std::string& DataFolderStorage() {
     static std::string folder;
     return folder;
@@ -225,9 +235,11 @@ void PrepareDataFolder() {
     const auto documents = DocumentsFolder();
     if (!documents) throw Exception(std::string(kNoDocumentsFolder));
     const std::string exe = RunningProgramPath();
-    std::string folder = (*documents / "Korvane" / ExeBaseName(exe)).string();
-    if (!folder.ends_with('/')) folder += '/';
-    DataFolderStorage() = CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind('/') + 1);
+    std::string folder = PathText(*documents / "Korvane" / TextPath(ExeBaseName(exe)));
+    if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
+    DataFolderStorage() = CreatePrivateFolders(TextPath(folder))
+                              ? folder
+                              : exe.substr(0, exe.rfind(kFolderSeparator) + 1);
 }
 
 const std::string& DataFolder() {

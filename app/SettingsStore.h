@@ -122,7 +122,8 @@ void SavePlacement(const IPlacementWindow& window, std::string_view keyPath);
 // folder location." when no documents folder can be determined (no home folder).
 void PrepareDataFolder();
 
-// The per-user data folder, ending in "/"; empty before PrepareDataFolder has run.
+// The per-user data folder, ending in the system's folder separator ("/"; "\\" on Windows); empty
+// before PrepareDataFolder has run.
 const std::string& DataFolder();
 
 } // namespace menzar

@@ -9,6 +9,9 @@ packages=(
   libicu-dev qt6-base-dev libgl-dev
   clang libclang-rt-14-dev ccache
   xvfb xdotool x11-utils imagemagick
+  # The Windows build: cross compiler, icon tool, Wine to run its tests, a window manager for
+  # its frames, zip for its package.
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 openbox zip
 )
 
 missing=()

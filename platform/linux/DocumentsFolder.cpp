@@ -1,4 +1,5 @@
 #include "platform/DocumentsFolder.h"
+#include "platform/linux/XdgFolders.h"
 
 #include <cerrno>
 #include <cstdlib>
