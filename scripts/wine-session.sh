@@ -16,8 +16,10 @@ session_cleanup() {
 }
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-/usr/lib/wine/wine64 wineboot --init >"$work/wineboot.log" 2>&1
-/usr/lib/wine/wineserver -w
-# One server for the whole command, so that programs started at once never race to start it.
-/usr/lib/wine/wineserver -p
+# One server for the whole command, so that programs started at once never race to start it;
+# the prefix's background programs start with it here, their output going to the log rather than
+# to a pipe of the command that would then never see its end.
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p >"$work/wineserver.log" 2>&1
+/usr/lib/wine/wine64 wineboot --init >"$work/wineboot.log" 2>&1 </dev/null
 "$@"
