@@ -61,7 +61,7 @@ test-windows: windows
 package-windows: windows
 	rm -rf build-windows/package $(WIN_ZIP)
 	mkdir -p build-windows/package/Help
-	cp build-windows/menzar.exe build-windows/package/
+	x86_64-w64-mingw32-strip -o build-windows/package/menzar.exe build-windows/menzar.exe
 	cp Help/index.htm build-windows/package/Help/
 	[ ! -f LICENSE ] || cp LICENSE build-windows/package/
 	cd build-windows/package && zip -q -r -X ../../$(WIN_ZIP) .
