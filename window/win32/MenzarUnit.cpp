@@ -94,9 +94,7 @@ void RegisterWindowClass() {
 
 } // namespace
 
-TForm1::TForm1(std::string programPath)
-    : programPath_(std::move(programPath)), logic_(*this),
-      resultsBrush_(CreateSolidBrush(ResultsColour)) {
+TForm1::TForm1(std::string programPath) : programPath_(std::move(programPath)), logic_(*this) {
     RegisterWindowClass();
     Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Utf16(ApplicationTitle).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -106,6 +104,7 @@ TForm1::TForm1(std::string programPath)
     SetWindowLongPtrW(Form1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
     placement_ = std::make_unique<TWindowPlacement>(Form1, "Form1");
+    resultsBrush_ = CreateSolidBrush(ResultsColour);
 
     ACCEL help{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1};
     accelerators_ = CreateAcceleratorTableW(&help, 1);
@@ -121,7 +120,7 @@ TForm1::~TForm1() {
     SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
     DestroyWindow(Form1);
     ConvFamilies.reset();
-    if (HIMAGELIST images = imageList_) ImageList_Destroy(images);
+    if (imageList_ != nullptr) ImageList_Destroy(imageList_);
     DeleteObject(font_);
     DeleteObject(resultsBrush_);
     DestroyAcceleratorTable(accelerators_);

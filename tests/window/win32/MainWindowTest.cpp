@@ -68,6 +68,14 @@ std::optional<std::pair<DWORD, std::string>> RegistryValue(const std::wstring& k
     return std::pair{kind, bytes};
 }
 
+// The control that has the keyboard focus in the window's thread.
+HWND FocusedControl(HWND form) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info);
+    return info.hwndFocus;
+}
+
 // One run of the program: started, its window found, then closed by the user.
 class TRunningProgram {
 public:
@@ -167,6 +175,18 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         EXPECT_EQ(SendMessageW(results, LB_GETCOUNT, 0, 0), 16);
         EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"1");
 
+        // The focus starts in the type list; Tab goes on to the value box and the family box
+        // (its edit field), skipping the results, and back.
+        EXPECT_EQ(FocusedControl(run.Form()), types);
+        const HWND familyEdit =
+            FindWindowExW(run.Control(IDC_CONVFAMILIES), nullptr, L"Edit", nullptr);
+        ASSERT_NE(familyEdit, nullptr);
+        for (const HWND next : {run.Control(IDC_CONVVALUE), familyEdit, types}) {
+            PostMessageW(FocusedControl(run.Form()), WM_KEYDOWN, VK_TAB, 1);
+            EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == next; }))
+                << GetDlgCtrlID(FocusedControl(run.Form()));
+        }
+
         // A click on a result line: the sentence in the status bar and on the clipboard.
         const auto line =
             static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
@@ -182,9 +202,6 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         EXPECT_EQ(ClipboardText(), sentence);
 
         // Typing "dis" into the family box completes to Distance and selects it.
-        const HWND familyEdit =
-            FindWindowExW(run.Control(IDC_CONVFAMILIES), nullptr, L"Edit", nullptr);
-        ASSERT_NE(familyEdit, nullptr);
         SendMessageW(familyEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         for (const wchar_t c : std::wstring(L"dis"))
             SendMessageW(familyEdit, WM_CHAR, c, 1);
