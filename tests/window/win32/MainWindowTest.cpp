@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -86,7 +87,6 @@ public:
         if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, program.parent_path().c_str(), &startup, &process_))
             return;
-        WaitFor([this] { return (form_ = FindForm()) != nullptr; });
     }
     ~TRunningProgram() {
         if (process_.hProcess == nullptr) return;
@@ -98,12 +98,23 @@ public:
     TRunningProgram(const TRunningProgram&) = delete;
     TRunningProgram& operator=(const TRunningProgram&) = delete;
 
-    HWND Form() const { return form_; }
-    HWND Control(int id) const { return GetDlgItem(form_, id); }
+    // The converter window, once it is shown; none when it does not appear.
+    HWND Form() {
+        if (form_ == nullptr) form_ = WaitForWindow(L"TForm1");
+        return form_;
+    }
+    HWND Control(int id) { return GetDlgItem(Form(), id); }
+
+    // A shown top-level window of the program, of that class; none when none appears.
+    HWND WaitForWindow(const wchar_t* className) const {
+        HWND found = nullptr;
+        WaitFor([&] { return (found = FindWindowOf(className)) != nullptr; });
+        return found;
+    }
 
     // Closes the window as its close button does; the program's exit code once it has ended.
-    std::optional<DWORD> Close() const {
-        PostMessageW(form_, WM_CLOSE, 0, 0);
+    std::optional<DWORD> Close() {
+        PostMessageW(Form(), WM_CLOSE, 0, 0);
         if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return std::nullopt;
         DWORD code = 0;
         GetExitCodeProcess(process_.hProcess, &code);
@@ -111,11 +122,12 @@ public:
     }
 
 private:
-    HWND FindForm() const {
+    HWND FindWindowOf(const wchar_t* className) const {
         struct TSearch {
             DWORD process;
+            const wchar_t* className;
             HWND found;
-        } search{process_.dwProcessId, nullptr};
+        } search{process_.dwProcessId, className, nullptr};
         EnumWindows(
             [](HWND window, LPARAM param) -> BOOL {
                 auto& s = *reinterpret_cast<TSearch*>(param);
@@ -123,7 +135,7 @@ private:
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
                 GetClassNameW(window, name, static_cast<int>(std::size(name)));
-                if (owner == s.process && std::wstring(name) == L"TForm1" &&
+                if (owner == s.process && std::wstring(name) == s.className &&
                     IsWindowVisible(window)) {
                     s.found = window;
                     return FALSE;
@@ -162,7 +174,7 @@ protected:
 TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     int distancePosition = -1;
     {
-        const TRunningProgram run(program);
+        TRunningProgram run(program);
         ASSERT_NE(run.Form(), nullptr);
         EXPECT_EQ(Text(run.Form()), L"Menzar 1.1.1.0");
 
@@ -174,6 +186,22 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         const HWND results = run.Control(IDC_CONVRESULTS);
         EXPECT_EQ(SendMessageW(results, LB_GETCOUNT, 0, 0), 16);
         EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"1");
+
+        // At the designed size the resize rule has laid the controls out already.
+        RECT client{};
+        GetClientRect(run.Form(), &client);
+        const auto bounds = [&](int id) {
+            RECT r{};
+            GetWindowRect(run.Control(id), &r);
+            MapWindowPoints(nullptr, run.Form(), reinterpret_cast<POINT*>(&r), 2);
+            return std::array<LONG, 4>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        };
+        const LONG listHeight = client.bottom - 94;
+        EXPECT_EQ(bounds(IDC_CONVTYPES), (std::array<LONG, 4>{8, 72, 200, listHeight}));
+        EXPECT_EQ(bounds(IDC_CONVRESULTS), (std::array<LONG, 4>{215, 72, 210, listHeight}));
+        EXPECT_EQ(bounds(IDC_CONVVALUE), (std::array<LONG, 4>{215, 40, 185, 21}));
+        EXPECT_EQ(bounds(IDC_CONVVALUEINCDEC), (std::array<LONG, 4>{405, 40, 16, 21}));
+        EXPECT_EQ(bounds(IDC_CONVFAMILIES)[2], 200);
 
         // The focus starts in the type list; Tab goes on to the value box and the family box
         // (its edit field), skipping the results, and back.
@@ -218,6 +246,10 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
         EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"5");
         EXPECT_EQ(ListText(results, 0).substr(0, 2), L"5 ");
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"32000"));
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"32000");
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5"));
 
         EXPECT_EQ(run.Close(), 0u);
     }
@@ -236,7 +268,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     EXPECT_EQ(left->first, static_cast<DWORD>(REG_DWORD));
 
     // The next start restores them, and the window's bounds.
-    const TRunningProgram again(program);
+    TRunningProgram again(program);
     ASSERT_NE(again.Form(), nullptr);
     EXPECT_EQ(Text(again.Control(IDC_CONVFAMILIES)), L"Distance");
     EXPECT_EQ(Text(again.Control(IDC_CONVVALUE)), L"5");
@@ -244,6 +276,32 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     GetWindowRect(again.Form(), &bounds);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bounds.left), 4), left->second);
     EXPECT_EQ(again.Close(), 0u);
+}
+
+// An error escaping the show sequence is shown in the error box, and the program goes on.
+TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBox) {
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (key + L"\\Settings").c_str(), 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &settings, nullptr),
+              ERROR_SUCCESS);
+    const DWORD number = 5;
+    RegSetValueExW(settings, L"ConvValue", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof number);
+    RegCloseKey(settings);
+
+    TRunningProgram run(program);
+    const HWND box = run.WaitForWindow(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(box), L"Menzar");
+    // The message ends in a quote, which sorts below the full stop: none is appended.
+    EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), L"Invalid data type for 'ConvValue'");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+    // The steps after the failure did not run: the family list stays empty.
+    ASSERT_NE(run.Form(), nullptr);
+    EXPECT_EQ(Text(run.Form()), L"Menzar 1.1.1.0");
+    EXPECT_EQ(SendMessageW(run.Control(IDC_CONVFAMILIES), CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(run.Close(), 0u);
 }
 
 } // namespace
