@@ -106,8 +106,9 @@ TForm1::TForm1(std::string programPath) : programPath_(std::move(programPath)), 
     placement_ = std::make_unique<TWindowPlacement>(Form1, "Form1");
     resultsBrush_ = CreateSolidBrush(ResultsColour);
 
-    ACCEL help{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1};
-    accelerators_ = CreateAcceleratorTableW(&help, 1);
+    ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
+                    {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS}};
+    accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     CreateControls();
     ApplyDpi(GetDpiForWindow(Form1));
     const TBounds& outer = design::WindowOuter;
@@ -277,6 +278,9 @@ void TForm1::Command(WORD id, WORD notification) {
     switch (id) {
     case IDC_TOOLBUTTON1:
         RunGuarded(Form1, [this] { ToolButton1Click(); });
+        break;
+    case IDC_GOTORESULTS:
+        SetFocus(ConvResults);
         break;
     case IDC_CONVFAMILIES:
         if (const std::optional<int> position = ConvFamilies->UserChange(notification))

@@ -7,7 +7,8 @@
 // Controls (their numbers in MenzarUnitResources.h): ToolBar1 with ToolButton1 ("&Help", Alt+H),
 // ConvFamilies (editable drop-down), ConvValue (value box) with its spinner ConvValueIncDec,
 // ConvTypes (base units), ConvResults (result lines) and StatusBar1. Tab order ConvTypes,
-// ConvValue, ConvFamilies; the tool bar, the spinner and ConvResults take no focus by Tab.
+// ConvValue, ConvFamilies; the tool bar, the spinner and ConvResults take no focus by Tab (Alt+R
+// goes to the results).
 // Changes the program makes to a list or a selection raise no event; every change of the value
 // text recomputes the results.
 
@@ -36,8 +37,8 @@ public:
     // Runs the show sequence, then shows the window in the state it restored.
     void Show();
 
-    // Gives a message of the event loop to the window's keyboard handling (Tab, Alt+H); true when
-    // it was handled there and must not be dispatched.
+    // Gives a message of the event loop to the window's keyboard handling (Tab, Alt+H, Alt+R); true
+    // when it was handled there and must not be dispatched.
     bool PreTranslateMessage(MSG& message);
 
 private:

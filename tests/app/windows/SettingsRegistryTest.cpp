@@ -116,6 +116,12 @@ public:
     void SetState(WindowState v) override { state = v; }
 };
 
+TEST(SettingsKey, IsNamedAfterTheExecutable) {
+    EXPECT_EQ(SettingsKeyPath("C:\\Tools\\Menzar.exe"), "Software\\Korvane\\Menzar");
+    EXPECT_EQ(SettingsKeyPath("D:my.tool.exe"), "Software\\Korvane\\my.tool");
+    EXPECT_EQ(SettingsKeyPath(""), "Software\\Korvane\\test_settings_registry");
+}
+
 TEST_F(SettingsRegistryTest, FirstRunReadsDefaultsThenWritesEveryKind) {
     EXPECT_EQ(store->ReadInt("Settings", "ConvFamily", 0), 0);
     EXPECT_EQ(store->ReadText("Settings", "ConvValue", "1"), "1");
