@@ -6,7 +6,6 @@
 #include "platform/Registry.h"
 
 #include <charconv>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -115,15 +114,11 @@ void KeepOnScreen(IPlacementWindow& window, const Extent& edge, int screenExtent
     if ((window.*edge.get)() > screenExtent - 100) (window.*edge.set)(screenExtent - 200);
 }
 
-// Paths as the program's UTF-8 texts, and back, on every system.
-std::filesystem::path TextPath(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-constexpr char kFolderSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+#ifdef _WIN32
+constexpr char kFolderSeparator = '\\';
+#else
+constexpr char kFolderSeparator = '/';
+#endif
 
 std::string& DataFolderStorage() {
     static std::string folder;
@@ -235,11 +230,15 @@ void PrepareDataFolder() {
     const auto documents = DocumentsFolder();
     if (!documents) throw Exception(std::string(kNoDocumentsFolder));
     const std::string exe = RunningProgramPath();
-    std::string folder = PathText(*documents / "Korvane" / TextPath(ExeBaseName(exe)));
+    // <documents>/Korvane/<base name>/, never doubling a separator.
+    std::string folder = *documents;
+    for (const std::string& part : {std::string("Korvane"), ExeBaseName(exe)}) {
+        if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
+        folder += part;
+    }
     if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
-    DataFolderStorage() = CreatePrivateFolders(TextPath(folder))
-                              ? folder
-                              : exe.substr(0, exe.rfind(kFolderSeparator) + 1);
+    DataFolderStorage() =
+        CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind(kFolderSeparator) + 1);
 }
 
 const std::string& DataFolder() {

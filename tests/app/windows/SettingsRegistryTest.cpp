@@ -247,11 +247,25 @@ TEST_F(SettingsRegistryTest, WritesTheRegistryRefusesFailWithTheirMessage) {
 
 TEST_F(SettingsRegistryTest, TheDataFolderIsMadeInTheDocumentsFolder) {
     PrepareDataFolder();
-    const std::optional<std::filesystem::path> documents = DocumentsFolder();
+    const std::optional<std::string> documents = DocumentsFolder();
     ASSERT_TRUE(documents);
-    const std::u8string folder = (*documents / "Korvane" / "test_settings_registry").u8string();
-    EXPECT_EQ(DataFolder(), std::string(folder.begin(), folder.end()) + "\\");
-    EXPECT_TRUE(std::filesystem::is_directory(*documents / "Korvane" / "test_settings_registry"));
+    const std::string folder = *documents + "\\Korvane\\test_settings_registry\\";
+    EXPECT_EQ(DataFolder(), folder);
+    EXPECT_TRUE(std::filesystem::is_directory(Utf16(folder)));
+}
+
+TEST(CreatePrivateFolders, MakesEveryMissingParent) {
+    const std::wstring root = std::filesystem::temp_directory_path().wstring() + L"menzar-" +
+                              std::to_wstring(GetCurrentProcessId());
+    const std::string deep = Utf8(root) + "\\a\\b/c";
+    EXPECT_TRUE(CreatePrivateFolders(deep));
+    EXPECT_TRUE(std::filesystem::is_directory(Utf16(deep)));
+    EXPECT_TRUE(CreatePrivateFolders(deep)); // already there
+    const std::string file = Utf8(root) + "\\file";
+    CloseHandle(
+        CreateFileW(Utf16(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    EXPECT_FALSE(CreatePrivateFolders(file + "\\below"));
+    std::filesystem::remove_all(root);
 }
 
 } // namespace
