@@ -8,6 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/tests/xvfb-session.sh"
 
 export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEARCH=win64
+# The prefix takes its user locale from these; a fixed one (English, United States) gives every run
+# the same regional settings, whatever the caller's are.
+unset LC_ALL LC_COLLATE LC_NUMERIC LC_CTYPE LC_MESSAGES
+export LANG=C.UTF-8
 # No Mono or Gecko installers: nothing here needs them, and they cannot be fetched.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 session_cleanup() {
