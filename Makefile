@@ -9,7 +9,7 @@ CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build run test package sanitize bench fuzz format clean
+.PHONY: all setup build run test package sanitize bench fuzz format clean windows test-windows package-windows
 
 all: build
 
@@ -55,8 +55,28 @@ fuzz: setup
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done
 
+# Windows: cross-compiled with MinGW-w64, tested under Wine in a throw-away prefix and X server.
+WINDOWS   := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMENZAR_GUI=ON
+VERSION   := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+WIN_ZIP   := menzar-$(VERSION)-windows-x86_64.zip
+
+windows: setup
+	cmake -S . -B build-windows $(CONFIG) $(WINDOWS) > /dev/null
+	cmake --build build-windows -j $(JOBS)
+
+test-windows: windows
+	scripts/wine-session.sh ctest --test-dir build-windows --output-on-failure -j $(JOBS)
+
+package-windows: windows
+	rm -rf build-windows/package $(WIN_ZIP)
+	mkdir -p build-windows/package/Help
+	x86_64-w64-mingw32-strip -o build-windows/package/menzar.exe build-windows/menzar.exe
+	cp Help/index.htm build-windows/package/Help/
+	[ ! -f LICENSE ] || cp LICENSE build-windows/package/
+	cd build-windows/package && zip -q -r -X ../../$(WIN_ZIP) .
+
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-fuzz build-windows

@@ -6,7 +6,6 @@
 #include "platform/Registry.h"
 
 #include <charconv>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -109,6 +108,12 @@ void Restore(const SettingsStore& store, const std::string& section, IPlacementW
              const Extent& extent, const std::function<int(std::int32_t)>& keep) {
     (window.*extent.set)(keep(store.ReadInt(section, extent.entry, (window.*extent.get)())));
 }
+
+#ifdef _WIN32
+constexpr char kFolderSeparator = '\\';
+#else
+constexpr char kFolderSeparator = '/';
+#endif
 
 std::string& DataFolderStorage() {
     static std::string folder;
@@ -226,9 +231,15 @@ void PrepareDataFolder() {
     const auto documents = DocumentsFolder();
     if (!documents) throw Exception(std::string(kNoDocumentsFolder));
     const std::string exe = RunningProgramPath();
-    std::string folder = (*documents / "Korvane" / ExeBaseName(exe)).string();
-    if (!folder.ends_with('/')) folder += '/';
-    DataFolderStorage() = CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind('/') + 1);
+    // <documents>/Korvane/<base name>/, never doubling a separator.
+    std::string folder = *documents;
+    for (const std::string& part : {std::string("Korvane"), ExeBaseName(exe)}) {
+        if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
+        folder += part;
+    }
+    if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
+    DataFolderStorage() =
+        CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind(kFolderSeparator) + 1);
 }
 
 const std::string& DataFolder() {

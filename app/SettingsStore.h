@@ -16,8 +16,8 @@
 //   flag     REG_SZ "1" or "0"; read as an integer, true when not zero.
 // Reading a missing hive, key, section or entry gives the default and is no failure.
 //
-// Nothing is cached: each read and write goes to the hive file, whose place comes from the
-// environment (HOME, XDG_CONFIG_HOME) at that moment.
+// Nothing is cached: each read and write goes to the user's registry (on Linux the hive file, whose
+// place comes from the environment, HOME and XDG_CONFIG_HOME, at that moment).
 
 #include "app/WindowPlacement.h"
 #include "platform/Exception.h"
@@ -60,7 +60,7 @@ public:
 
     const std::string& KeyPath() const { return keyPath_; }
 
-    // Reads raise ERegistryException "Failed to get data for '<entry>'" when the hive or the
+    // Reads raise ERegistryException "Failed to get data for '<entry>'" when the registry or the
     // entry's data cannot be read (a REG_DWORD not of 4 bytes, more than 4 bytes for ReadInt) and
     // "Invalid data type for '<entry>'" for a kind they do not accept.
     std::int32_t ReadInt(std::string_view section, std::string_view entry,
@@ -69,7 +69,7 @@ public:
                          std::string_view defaultValue) const;
     bool ReadFlag(std::string_view section, std::string_view entry, bool defaultValue) const;
 
-    // Writes reach the hive file before they return. They raise ERegistryException "Failed to
+    // Writes reach the registry before they return. They raise ERegistryException "Failed to
     // create key <section>" when the section cannot be created and "Failed to set data for
     // '<entry>'" when the entry cannot be written; the hive file then stays as it was.
     void WriteInt(std::string_view section, std::string_view entry, std::int32_t value) const;
@@ -130,7 +130,8 @@ void SavePlacement(const IPlacementWindow& window, std::string_view keyPath);
 // folder location." when no documents folder can be determined (no home folder).
 void PrepareDataFolder();
 
-// The per-user data folder, ending in "/"; empty before PrepareDataFolder has run.
+// The per-user data folder, ending in the system's folder separator ("/"; "\\" on Windows); empty
+// before PrepareDataFolder has run.
 const std::string& DataFolder();
 
 } // namespace menzar

@@ -2,15 +2,7 @@
 # one source of both) and linked into a program as the ELF section the version reader looks for
 # (platform/VersionBlock.h). Use: menzar_add_version_block(<executable target>).
 
-set(_menzar_version_parts "")
-foreach(part MAJOR MINOR PATCH TWEAK)
-  if("${PROJECT_VERSION_${part}}" STREQUAL "")
-    list(APPEND _menzar_version_parts 0)
-  else()
-    list(APPEND _menzar_version_parts ${PROJECT_VERSION_${part}})
-  endif()
-endforeach()
-list(JOIN _menzar_version_parts "." MENZAR_FILE_VERSION)
+include(${CMAKE_CURRENT_LIST_DIR}/FileVersion.cmake)
 
 add_executable(menzar_make_version_block EXCLUDE_FROM_ALL
   ${PROJECT_SOURCE_DIR}/tools/MakeVersionBlock.cpp)

@@ -2,8 +2,7 @@
 
 #include "numtext/NumberText.h"
 
-#include <exception>
-#include <locale>
+#include "platform/RegionalSettings.h"
 
 namespace menzar {
 namespace {
@@ -12,8 +11,9 @@ constexpr TNumberMarks kFixedMarks{'.', ',', false};
 
 // A mark the settings give is taken when it is one printable ASCII character that cannot be read
 // as part of a number; a multi-byte or missing mark falls back to the fixed one.
-bool Usable(char mark, bool blankAllowed) {
-    const auto c = static_cast<unsigned char>(mark);
+bool Usable(const std::string& mark, bool blankAllowed) {
+    if (mark.size() != 1) return false;
+    const auto c = static_cast<unsigned char>(mark[0]);
     if (c == ' ') return blankAllowed;
     return c > ' ' && c < 0x7F && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'e' &&
            c != 'E';
@@ -21,16 +21,9 @@ bool Usable(char mark, bool blankAllowed) {
 
 TNumberMarks RegionalMarks() {
     TNumberMarks marks{kFixedMarks.DecimalMark, kFixedMarks.GroupMark, true};
-    try {
-        const std::locale regional("");
-        const auto& punctuation = std::use_facet<std::numpunct<char>>(regional);
-        if (Usable(punctuation.decimal_point(), false))
-            marks.DecimalMark = punctuation.decimal_point();
-        if (Usable(punctuation.thousands_sep(), true))
-            marks.GroupMark = punctuation.thousands_sep();
-    } catch (const std::exception&) {
-        // Unknown or missing regional settings: the fixed marks serve.
-    }
+    const TRegionalNumberMarks regional = UserNumberMarks();
+    if (Usable(regional.Decimal, false)) marks.DecimalMark = regional.Decimal[0];
+    if (Usable(regional.Group, true)) marks.GroupMark = regional.Group[0];
     return marks;
 }
 

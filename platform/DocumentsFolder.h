@@ -1,28 +1,19 @@
 #pragma once
-// The user's folders as the XDG conventions place them, and the creation of private folders.
-// Every call reads the environment afresh, so a changed HOME or XDG_CONFIG_HOME takes effect at
-// once.
+// The user's documents folder, and the creation of private folders in it. Paths are texts: UTF-8
+// on Windows (converted at the system's boundary), the system's own bytes on Linux.
 
-#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace menzar {
 
-// $HOME when set and not empty, else the home folder of the user's password entry; none when
-// neither names one.
-std::optional<std::filesystem::path> HomeFolder();
-
-// $XDG_CONFIG_HOME when it is an absolute path (a relative one is ignored, as the XDG base
-// directory rules say), else ~/.config; none without either.
-std::optional<std::filesystem::path> ConfigFolder();
-
-// The last XDG_DOCUMENTS_DIR line of <config folder>/user-dirs.dirs whose quoted value is
-// "$HOME/..." or an absolute path (a backslash takes the next character literally), else
-// ~/Documents. None only when no home folder can be determined and user-dirs.dirs names none.
-std::optional<std::filesystem::path> DocumentsFolder();
+// The user's documents folder as the system names it: on Windows the Documents known folder, on
+// Linux the XDG documents folder (platform/linux/XdgFolders.h). None when the system cannot tell.
+std::optional<std::string> DocumentsFolder();
 
 // Makes sure `folder` is a directory, creating it and every missing parent; the folders it creates
-// are private to the user (0700). False when `folder` is not a directory afterwards.
-bool CreatePrivateFolders(const std::filesystem::path& folder);
+// are private to the user (on Linux 0700; on Windows they inherit the documents folder's rights).
+// False when `folder` is not a directory afterwards.
+bool CreatePrivateFolders(const std::string& folder);
 
 } // namespace menzar

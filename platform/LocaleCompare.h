@@ -1,7 +1,8 @@
 #pragma once
-// The one text comparison of the program: case-insensitive, by the user's locale (an ICU collator
-// of strength secondary for LC_ALL, else LC_COLLATE, else LANG; the C/POSIX locale uses the root
-// collation). It decides duplicate descriptions, look-ups by description and list order.
+// The one text comparison of the program: case-insensitive, by the user's locale. It decides
+// duplicate descriptions, look-ups by description and list order. On Windows it is
+// CompareStringEx for the user's default locale; on Linux an ICU collator of strength secondary
+// for LC_ALL, else LC_COLLATE, else LANG (the C/POSIX locale uses the root collation).
 
 #include <string_view>
 

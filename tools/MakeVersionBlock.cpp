@@ -2,6 +2,7 @@
 // block in the version section, from the product name and the four-part version.
 //   MakeVersionBlock <output.cpp> <product name> <major.minor.patch.build>
 
+#include "platform/linux/VersionSection.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <charconv>

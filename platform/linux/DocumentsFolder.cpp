@@ -1,4 +1,5 @@
 #include "platform/DocumentsFolder.h"
+#include "platform/linux/XdgFolders.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -93,7 +94,10 @@ std::optional<fs::path> ConfigFolder() {
     return std::nullopt;
 }
 
-std::optional<fs::path> DocumentsFolder() {
+namespace {
+
+// The folder DocumentsFolder() names.
+std::optional<fs::path> DocumentsPath() {
     const auto home = HomeFolder();
     std::optional<fs::path> documents;
     if (const auto config = ConfigFolder()) {
@@ -110,7 +114,15 @@ std::optional<fs::path> DocumentsFolder() {
     return std::nullopt;
 }
 
-bool CreatePrivateFolders(const fs::path& folder) {
+} // namespace
+
+std::optional<std::string> DocumentsFolder() {
+    if (const auto documents = DocumentsPath()) return documents->string();
+    return std::nullopt;
+}
+
+bool CreatePrivateFolders(const std::string& text) {
+    const fs::path folder(text);
     fs::path partial;
     for (const fs::path& part : folder) {
         partial /= part;

@@ -1,6 +1,7 @@
 #include "platform/linux/RegistryHive.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/linux/XdgFolders.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,5 @@
 #include "platform/VersionBlock.h"
+#include "platform/linux/VersionSection.h"
 
 #include <algorithm>
 #include <array>
@@ -288,10 +289,6 @@ std::optional<std::string> VerQueryText(std::span<const std::byte> block, std::s
     const std::optional<std::span<const std::byte>> value = VerQueryValue(block, path);
     if (!value) return std::nullopt;
     return Utf16ToUtf8(*value);
-}
-
-std::uint32_t ReadDWord(std::span<const std::byte> bytes, std::size_t index) {
-    return Le32(&bytes.subspan(4 * index, 4)[0]);
 }
 
 } // namespace menzar

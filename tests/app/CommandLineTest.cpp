@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/ProgramFile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct TAnswer {
 
 // This test program carries the project's version block, as the window program does.
 TAnswer Answer(std::vector<const char*> arguments, bool hasDisplay = true,
-               const char* programPath = "/proc/self/exe") {
+               const std::string& programPath = RunningProgramPath()) {
     std::ostringstream out;
     std::ostringstream err;
     const std::optional<int> status =

@@ -4,6 +4,7 @@
 
 #include "app/VersionInfo.h"
 #include "platform/VersionBlock.h"
+#include "platform/linux/VersionSection.h"
 #include "tests/platform/VersionFixture.h"
 
 #include <cstddef>

@@ -9,6 +9,10 @@
 namespace menzar {
 namespace {
 
+#ifdef _WIN32
+// On Windows the marks are the system's regional settings, which a test cannot change for its own
+// process; the fixed marks below are tested there as everywhere.
+#else
 // A locale whose marks differ from the fixed ones and from those of the program's global locale,
 // so that only the user's settings give them. The set-up step generates it.
 constexpr const char* kGermanLocale = "de_DE.UTF-8";
@@ -35,6 +39,7 @@ TEST(NumberMarks, HoldTheUsersRegionalSettingsBeforeStartUpFixesThem) {
     EXPECT_EQ(marks.GroupMark, '.');
     EXPECT_TRUE(marks.FollowLocale);
 }
+#endif
 
 TEST(NumberMarks, AreFixedToPointAndComma) {
     NumberMarks().DecimalMark = ',';

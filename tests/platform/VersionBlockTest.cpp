@@ -1,4 +1,5 @@
 #include "platform/VersionBlock.h"
+#include "platform/linux/VersionSection.h"
 #include "tests/platform/VersionFixture.h"
 
 #include <gtest/gtest.h>

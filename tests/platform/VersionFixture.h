@@ -3,6 +3,7 @@
 // 64-bit little-endian ELF files that carry a given block in a named section.
 
 #include "platform/VersionBlock.h"
+#include "platform/linux/VersionSection.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <cstdlib>

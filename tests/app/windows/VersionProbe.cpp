@@ -1,0 +1,4 @@
+// A program that only carries (or lacks) a version resource, for the version title's tests.
+int main() {
+    return 0;
+}

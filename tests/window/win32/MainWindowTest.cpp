@@ -1,0 +1,308 @@
+// menzar.exe driven from another process, as a user would: its window found by class, its
+// controls by their numbers, clicks and typing sent to them, the clipboard and the registry read.
+// The program runs as a copy of its own name, so its settings live under a key of their own.
+
+#include "platform/ProgramFile.h"
+#include "platform/windows/Utf16.h"
+#include "window/win32/MenzarUnitResources.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace menzar {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Polls until `done` holds, for at most ten seconds.
+bool WaitFor(const std::function<bool()>& done) {
+    for (auto waited = 0ms; waited < 10s; waited += 50ms) {
+        if (done()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return done();
+}
+
+std::wstring Text(HWND window) {
+    wchar_t text[512] = {};
+    SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::wstring ListText(HWND list, int index) {
+    wchar_t text[512] = {};
+    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+std::optional<std::wstring> ClipboardText() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A registry value's kind and its bytes; none when it is missing.
+std::optional<std::pair<DWORD, std::string>> RegistryValue(const std::wstring& key,
+                                                           const wchar_t* name) {
+    DWORD kind = 0;
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_ANY, &kind, nullptr, &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name, RRF_RT_ANY, &kind, bytes.data(), &size);
+    return std::pair{kind, bytes};
+}
+
+// The control that has the keyboard focus in the window's thread.
+HWND FocusedControl(HWND form) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// One run of the program: started, its window found, then closed by the user.
+class TRunningProgram {
+public:
+    explicit TRunningProgram(const fs::path& program) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                            nullptr, program.parent_path().c_str(), &startup, &process_))
+            return;
+    }
+    ~TRunningProgram() {
+        if (process_.hProcess == nullptr) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    TRunningProgram(const TRunningProgram&) = delete;
+    TRunningProgram& operator=(const TRunningProgram&) = delete;
+
+    // The converter window, once it is shown; none when it does not appear.
+    HWND Form() {
+        if (form_ == nullptr) form_ = WaitForWindow(L"TForm1");
+        return form_;
+    }
+    HWND Control(int id) { return GetDlgItem(Form(), id); }
+
+    // A shown top-level window of the program, of that class; none when none appears.
+    HWND WaitForWindow(const wchar_t* className) const {
+        HWND found = nullptr;
+        WaitFor([&] { return (found = FindWindowOf(className)) != nullptr; });
+        return found;
+    }
+
+    // Closes the window as its close button does; the program's exit code once it has ended.
+    std::optional<DWORD> Close() {
+        PostMessageW(Form(), WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return code;
+    }
+
+private:
+    HWND FindWindowOf(const wchar_t* className) const {
+        struct TSearch {
+            DWORD process;
+            const wchar_t* className;
+            HWND found;
+        } search{process_.dwProcessId, className, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                auto& s = *reinterpret_cast<TSearch*>(param);
+                wchar_t name[64] = {};
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                GetClassNameW(window, name, static_cast<int>(std::size(name)));
+                if (owner == s.process && std::wstring(name) == s.className &&
+                    IsWindowVisible(window)) {
+                    s.found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    PROCESS_INFORMATION process_{};
+    HWND form_ = nullptr;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    const std::wstring name = L"menzar-window-test-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring key = L"Software\\Korvane\\" + name;
+    fs::path folder = fs::temp_directory_path() / name;
+    fs::path program = folder / (name + L".exe");
+
+    void SetUp() override {
+        const std::string self = RunningProgramPath();
+        const fs::path built =
+            fs::path(Utf16(self.substr(0, self.find_last_of("\\/") + 1) + MENZAR_PROGRAM_FILE));
+        fs::create_directories(folder);
+        fs::copy_file(built, program, fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
+    int distancePosition = -1;
+    {
+        TRunningProgram run(program);
+        ASSERT_NE(run.Form(), nullptr);
+        EXPECT_EQ(Text(run.Form()), L"Menzar 1.1.1.0");
+
+        // The first start: Area, its first unit as the base, a line per unit.
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Area");
+        const HWND types = run.Control(IDC_CONVTYPES);
+        EXPECT_EQ(ListText(types, static_cast<int>(SendMessageW(types, LB_GETCURSEL, 0, 0))),
+                  L"Acres");
+        const HWND results = run.Control(IDC_CONVRESULTS);
+        EXPECT_EQ(SendMessageW(results, LB_GETCOUNT, 0, 0), 16);
+        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"1");
+
+        // At the designed size the resize rule has laid the controls out already.
+        RECT client{};
+        GetClientRect(run.Form(), &client);
+        const auto bounds = [&](int id) {
+            RECT r{};
+            GetWindowRect(run.Control(id), &r);
+            MapWindowPoints(nullptr, run.Form(), reinterpret_cast<POINT*>(&r), 2);
+            return std::array<LONG, 4>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+        };
+        const LONG listHeight = client.bottom - 94;
+        EXPECT_EQ(bounds(IDC_CONVTYPES), (std::array<LONG, 4>{8, 72, 200, listHeight}));
+        EXPECT_EQ(bounds(IDC_CONVRESULTS), (std::array<LONG, 4>{215, 72, 210, listHeight}));
+        EXPECT_EQ(bounds(IDC_CONVVALUE), (std::array<LONG, 4>{215, 40, 185, 21}));
+        EXPECT_EQ(bounds(IDC_CONVVALUEINCDEC), (std::array<LONG, 4>{405, 40, 16, 21}));
+        EXPECT_EQ(bounds(IDC_CONVFAMILIES)[2], 200);
+
+        // The focus starts in the type list; Tab goes on to the value box and the family box
+        // (its edit field), skipping the results, and back.
+        EXPECT_EQ(FocusedControl(run.Form()), types);
+        const HWND familyEdit =
+            FindWindowExW(run.Control(IDC_CONVFAMILIES), nullptr, L"Edit", nullptr);
+        ASSERT_NE(familyEdit, nullptr);
+        for (const HWND next : {run.Control(IDC_CONVVALUE), familyEdit, types}) {
+            PostMessageW(FocusedControl(run.Form()), WM_KEYDOWN, VK_TAB, 1);
+            EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == next; }))
+                << GetDlgCtrlID(FocusedControl(run.Form()));
+        }
+
+        // A click on a result line: the sentence in the status bar and on the clipboard.
+        const auto line =
+            static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                          reinterpret_cast<LPARAM>(L"43560 SquareFeet")));
+        ASSERT_GE(line, 0);
+        RECT item{};
+        SendMessageW(results, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+        const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
+        EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
+        EXPECT_EQ(ClipboardText(), sentence);
+
+        // Typing "dis" into the family box completes to Distance and selects it.
+        SendMessageW(familyEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        for (const wchar_t c : std::wstring(L"dis"))
+            SendMessageW(familyEdit, WM_CHAR, c, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"distance");
+        EXPECT_TRUE(WaitFor([&] { return ListText(types, 0) == L"Angstroms"; }))
+            << Utf8(ListText(types, 0));
+        distancePosition = static_cast<int>(
+            SendMessageW(run.Control(IDC_CONVFAMILIES), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                         reinterpret_cast<LPARAM>(L"Distance")));
+        EXPECT_GE(distancePosition, 0);
+
+        // The spinner steps the value box, which recomputes the results.
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"4"));
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"5");
+        EXPECT_EQ(ListText(results, 0).substr(0, 2), L"5 ");
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"32000"));
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"32000");
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5"));
+
+        EXPECT_EQ(run.Close(), 0u);
+    }
+
+    // Closing saved the two values with their kinds.
+    const auto family = RegistryValue(key + L"\\Settings", L"ConvFamily");
+    ASSERT_TRUE(family);
+    EXPECT_EQ(family->first, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(family->second, std::string(reinterpret_cast<const char*>(&distancePosition), 4));
+    const auto value = RegistryValue(key + L"\\Settings", L"ConvValue");
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->first, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(value->second, std::string("5\0\0\0", 4));
+    const auto left = RegistryValue(key + L"\\Form1", L"Left");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->first, static_cast<DWORD>(REG_DWORD));
+
+    // The next start restores them, and the window's bounds.
+    TRunningProgram again(program);
+    ASSERT_NE(again.Form(), nullptr);
+    EXPECT_EQ(Text(again.Control(IDC_CONVFAMILIES)), L"Distance");
+    EXPECT_EQ(Text(again.Control(IDC_CONVVALUE)), L"5");
+    RECT bounds{};
+    GetWindowRect(again.Form(), &bounds);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bounds.left), 4), left->second);
+    EXPECT_EQ(again.Close(), 0u);
+}
+
+// An error escaping the show sequence is shown in the error box, and the program goes on.
+TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBox) {
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (key + L"\\Settings").c_str(), 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &settings, nullptr),
+              ERROR_SUCCESS);
+    const DWORD number = 5;
+    RegSetValueExW(settings, L"ConvValue", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
+                   sizeof number);
+    RegCloseKey(settings);
+
+    TRunningProgram run(program);
+    const HWND box = run.WaitForWindow(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(box), L"Menzar");
+    // The message ends in a quote, which sorts below the full stop: none is appended.
+    EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), L"Invalid data type for 'ConvValue'");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+
+    // The steps after the failure did not run: the family list stays empty.
+    ASSERT_NE(run.Form(), nullptr);
+    EXPECT_EQ(Text(run.Form()), L"Menzar 1.1.1.0");
+    EXPECT_EQ(SendMessageW(run.Control(IDC_CONVFAMILIES), CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+} // namespace
+} // namespace menzar

@@ -1,0 +1,406 @@
+#include "window/win32/MenzarUnit.h"
+
+#include "app/ErrorText.h"
+#include "app/SettingsStore.h"
+#include "app/VersionInfo.h"
+#include "app/WindowLayout.h"
+#include "platform/windows/Utf16.h"
+#include "window/win32/MenzarUnitErrorBox.h"
+#include "window/win32/MenzarUnitResources.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstring>
+#include <functional>
+
+namespace menzar {
+namespace {
+
+constexpr wchar_t WindowClass[] = L"TForm1";
+constexpr wchar_t HelpPage[] = L"Help\\index.htm";
+constexpr COLORREF ResultsColour = RGB(225, 238, 244);
+constexpr int HelpImageSize = 24;
+
+HINSTANCE Instance() {
+    return GetModuleHandleW(nullptr);
+}
+
+HMENU ControlId(int id) {
+    return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
+}
+
+HWND CreateControl(HWND parent, DWORD exStyle, const wchar_t* className, const wchar_t* text,
+                   DWORD style, int id) {
+    return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                           parent, ControlId(id), Instance(), nullptr);
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Shows count texts in a list box and selects `selected` (-1: none), raising no notification.
+void MirrorList(HWND list, std::size_t count,
+                const std::function<const std::string&(std::size_t)>& text, int selected) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(text(i)).c_str()));
+    SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+}
+
+int Selection(HWND list) {
+    return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+}
+
+// Replaces the clipboard's content by text. Another program may hold the clipboard for a moment.
+void CopyToClipboard(HWND owner, const std::wstring& text) {
+    bool opened = false;
+    for (int attempt = 0; attempt < 10 && !(opened = OpenClipboard(owner) != FALSE); ++attempt)
+        Sleep(10);
+    if (!opened) return;
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory != nullptr) {
+        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        GlobalUnlock(memory);
+        EmptyClipboard();
+        // The clipboard owns the memory once it took it.
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void RegisterWindowClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpszClassName = WindowClass;
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hIcon = LoadIconW(Instance(), MAKEINTRESOURCEW(IDI_MENZAR));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_MENZAR),
+                                                        IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.lpfnWndProc = DefWindowProcW;
+    RegisterClassExW(&windowClass);
+}
+
+} // namespace
+
+TForm1::TForm1(std::string programPath) : programPath_(std::move(programPath)), logic_(*this) {
+    RegisterWindowClass();
+    Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Utf16(ApplicationTitle).c_str(),
+                            WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), nullptr);
+    if (Form1 == nullptr) throw Exception("Cannot create the window");
+    // From here on the window's messages reach this object.
+    SetWindowLongPtrW(Form1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
+    placement_ = std::make_unique<TWindowPlacement>(Form1, "Form1");
+    resultsBrush_ = CreateSolidBrush(ResultsColour);
+
+    ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
+                    {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS}};
+    accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+    CreateControls();
+    ApplyDpi(GetDpiForWindow(Form1));
+    const TBounds& outer = design::WindowOuter;
+    SetWindowPos(Form1, nullptr, Scaled(outer.Left), Scaled(outer.Top), Scaled(outer.Width),
+                 Scaled(outer.Height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TForm1::~TForm1() {
+    // The window's last messages go to the system alone.
+    SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
+    DestroyWindow(Form1);
+    ConvFamilies.reset();
+    if (imageList_ != nullptr) ImageList_Destroy(imageList_);
+    DeleteObject(font_);
+    DeleteObject(resultsBrush_);
+    DestroyAcceleratorTable(accelerators_);
+}
+
+int TForm1::Scaled(int designed) const {
+    return MulDiv(designed, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+}
+
+void TForm1::CreateControls() {
+    // Created in the Tab order; controls without WS_TABSTOP are skipped by Tab.
+    ConvTypes =
+        CreateControl(Form1, WS_EX_CLIENTEDGE, WC_LISTBOXW, nullptr,
+                      WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, IDC_CONVTYPES);
+    ConvValue = CreateControl(Form1, WS_EX_CLIENTEDGE, WC_EDITW, Utf16(logic_.ValueText()).c_str(),
+                              WS_TABSTOP | ES_AUTOHSCROLL, IDC_CONVVALUE);
+    ConvValueIncDec =
+        CreateControl(Form1, 0, UPDOWN_CLASSW, nullptr,
+                      UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, IDC_CONVVALUEINCDEC);
+    {
+        mirroringValue_ = true;
+        SendMessageW(ConvValueIncDec, UDM_SETRANGE32, static_cast<WPARAM>(-32000), 32000);
+        SendMessageW(ConvValueIncDec, UDM_SETPOS32, 0, 1);
+        SendMessageW(ConvValueIncDec, UDM_SETBUDDY, reinterpret_cast<WPARAM>(ConvValue), 0);
+        mirroringValue_ = false;
+    }
+    ConvFamilies = std::make_unique<TFamilyBox>(Form1, IDC_CONVFAMILIES);
+    ConvResults = CreateControl(Form1, WS_EX_CLIENTEDGE, WC_LISTBOXW, nullptr,
+                                WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, IDC_CONVRESULTS);
+
+    ToolBar1 = CreateControl(
+        Form1, 0, TOOLBARCLASSNAMEW, nullptr,
+        TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER, IDC_TOOLBAR1);
+    SendMessageW(ToolBar1, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    TBBUTTON help{};
+    help.iBitmap = 0;
+    help.idCommand = IDC_TOOLBUTTON1;
+    help.fsState = TBSTATE_ENABLED;
+    help.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE;
+    help.iString = reinterpret_cast<INT_PTR>(L"&Help");
+    SendMessageW(ToolBar1, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&help));
+
+    StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP, IDC_STATUSBAR1);
+    focus_ = ConvTypes;
+}
+
+void TForm1::ApplyDpi(UINT dpi) {
+    dpi_ = dpi;
+    HFONT font = CreateFontW(-Scaled(design::FontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    for (HWND control :
+         {ToolBar1, ConvFamilies->Handle(), ConvValue, ConvTypes, ConvResults, StatusBar1})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (font_ != nullptr) DeleteObject(font_);
+    font_ = font;
+
+    for (HWND list : {ConvTypes, ConvResults})
+        SendMessageW(list, LB_SETITEMHEIGHT, 0, Scaled(design::ListItemHeight));
+    // The edit field of the drop-down has the designed height with its border.
+    SendMessageW(ConvFamilies->Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 Scaled(design::ConvFamilies.Height) - 6);
+
+    const int imageSize = Scaled(HelpImageSize);
+    HIMAGELIST images = ImageList_Create(imageSize, imageSize, ILC_COLOR32 | ILC_MASK, 1, 0);
+    if (auto* icon = static_cast<HICON>(LoadImageW(Instance(), MAKEINTRESOURCEW(IDI_HELPIMAGE),
+                                                   IMAGE_ICON, imageSize, imageSize, 0))) {
+        ImageList_AddIcon(images, icon);
+        DestroyIcon(icon);
+    }
+    SendMessageW(ToolBar1, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    if (imageList_ != nullptr) ImageList_Destroy(imageList_);
+    imageList_ = images;
+    SendMessageW(ToolBar1, TB_SETBUTTONSIZE, 0, MAKELPARAM(0, Scaled(design::ToolButtonHeight)));
+    SendMessageW(ToolBar1, TB_AUTOSIZE, 0, 0);
+    FormResize();
+}
+
+void TForm1::Show() {
+    RunGuarded(Form1, [this] { FormShow(); });
+    ShowWindow(Form1, placement_->ShowCommand());
+    UpdateWindow(Form1);
+    SetFocus(focus_);
+}
+
+bool TForm1::PreTranslateMessage(MSG& message) {
+    return TranslateAcceleratorW(Form1, accelerators_, &message) != 0 ||
+           IsDialogMessageW(Form1, &message) != FALSE;
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form != nullptr ? form->Handle(message, wParam, lParam)
+                           : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        Command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_SIZE:
+        SendMessageW(ToolBar1, TB_AUTOSIZE, 0, 0);
+        SendMessageW(StatusBar1, WM_SIZE, 0, 0);
+        FormResize();
+        return 0;
+    case WM_GETMINMAXINFO: {
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        limits.ptMinTrackSize = {Scaled(design::MinimumOuterWidth),
+                                 Scaled(design::MinimumOuterHeight)};
+        return 0;
+    }
+    case WM_CTLCOLORLISTBOX:
+        if (reinterpret_cast<HWND>(lParam) == ConvResults) {
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, ResultsColour);
+            SetTextColor(dc, RGB(0, 0, 0));
+            return reinterpret_cast<LRESULT>(resultsBrush_);
+        }
+        break;
+    case WM_ACTIVATE:
+        // The focus returns to the control that had it, not to the window.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus != nullptr && IsChild(Form1, focus)) focus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            SetFocus(focus_);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(focus_);
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        ApplyDpi(HIWORD(wParam));
+        SetWindowPos(Form1, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        // A failure keeps the window open, so nothing typed is lost with it.
+        if (RunGuarded(Form1, [this] { FormClose(); })) DestroyWindow(Form1);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Form1, message, wParam, lParam);
+}
+
+void TForm1::Command(WORD id, WORD notification) {
+    switch (id) {
+    case IDC_TOOLBUTTON1:
+        RunGuarded(Form1, [this] { ToolButton1Click(); });
+        break;
+    case IDC_GOTORESULTS:
+        SetFocus(ConvResults);
+        break;
+    case IDC_CONVFAMILIES:
+        if (const std::optional<int> position = ConvFamilies->UserChange(notification))
+            RunGuarded(Form1, [&] { ConvFamiliesChange(*position); });
+        break;
+    case IDC_CONVVALUE:
+        if (notification == EN_CHANGE && !mirroringValue_)
+            RunGuarded(Form1, [this] { ConvValueChange(); });
+        break;
+    case IDC_CONVTYPES:
+        if (notification == LBN_SELCHANGE)
+            RunGuarded(Form1, [this] { ConvTypesClick(Selection(ConvTypes)); });
+        break;
+    case IDC_CONVRESULTS:
+        if (notification == LBN_SELCHANGE)
+            RunGuarded(Form1, [this] { ConvResultsClick(Selection(ConvResults)); });
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::FormShow() {
+    keyPath_ = SettingsKeyPath(programPath_);
+    SetWindowTextW(Form1, Utf16(VersionTitle(programPath_)).c_str());
+    RestorePlacement(*placement_, false, true, PrimaryScreenArea(), keyPath_);
+    {
+        const SettingsStore store(keyPath_);
+        saved_.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
+        saved_.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
+    }
+    logic_.Starting(saved_);
+}
+
+void TForm1::FormClose() {
+    SavePlacement(*placement_, keyPath_);
+    const TSavedValues values = logic_.Saving();
+    const SettingsStore store(keyPath_);
+    store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
+    store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
+}
+
+void TForm1::FormResize() {
+    if (ConvTypes == nullptr) return;
+    // The rule works on the designed (96 dpi) outer width; tops stay, the lists keep their
+    // distance to the bottom edge and the bars span the width.
+    RECT outer{};
+    GetWindowRect(Form1, &outer);
+    RECT client{};
+    GetClientRect(Form1, &client);
+    const TResizeLayout rule = ResizeRule(
+        MulDiv(outer.right - outer.left, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)));
+    const int listTop = Scaled(design::ConvTypes.Top);
+    const int listHeight = client.bottom - listTop - Scaled(design::ListBottomGap);
+    MoveWindow(ConvTypes, Scaled(design::ConvTypes.Left), listTop, Scaled(rule.TypesWidth),
+               listHeight, TRUE);
+    RECT familyBox{};
+    GetWindowRect(ConvFamilies->Handle(), &familyBox);
+    MoveWindow(ConvFamilies->Handle(), Scaled(design::ConvFamilies.Left),
+               Scaled(design::ConvFamilies.Top), Scaled(rule.FamiliesWidth),
+               familyBox.bottom - familyBox.top, TRUE);
+    MoveWindow(ConvResults, Scaled(rule.ResultsLeft), listTop, Scaled(rule.ResultsWidth),
+               listHeight, TRUE);
+    MoveWindow(ConvValue, Scaled(rule.ValueLeft), Scaled(design::ConvValue.Top),
+               Scaled(rule.ValueWidth), Scaled(design::ConvValue.Height), TRUE);
+    MoveWindow(ConvValueIncDec, Scaled(rule.IncDecLeft), Scaled(design::ConvValueIncDec.Top),
+               Scaled(design::ConvValueIncDec.Width), Scaled(design::ConvValueIncDec.Height), TRUE);
+}
+
+void TForm1::ToolButton1Click() {
+    // Relative to the current directory, as the page has always been looked up; the shell
+    // reports nothing the program would show.
+    ShellExecuteW(Form1, L"open", HelpPage, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void TForm1::ConvFamiliesChange(int position) {
+    logic_.SelectFamily(position);
+    logic_.ConvFamiliesChange();
+}
+
+void TForm1::ConvTypesClick(int row) {
+    logic_.SelectType(row);
+    logic_.ConvTypesClick();
+}
+
+void TForm1::ConvValueChange() {
+    logic_.SetValueText(Utf8(WindowText(ConvValue)));
+}
+
+void TForm1::ConvResultsClick(int row) {
+    logic_.SelectResult(row);
+    const std::optional<std::string> sentence = logic_.ConvResultsClick();
+    if (!sentence) return;
+    const std::wstring text = Utf16(*sentence);
+    SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    CopyToClipboard(Form1, text);
+}
+
+void TForm1::FamiliesChanged() {
+    ConvFamilies->Mirror(logic_.Families(), logic_.SelectedFamily());
+}
+
+void TForm1::TypesChanged() {
+    const std::vector<TListEntry>& types = logic_.Types();
+    MirrorList(
+        ConvTypes, types.size(), [&](std::size_t i) -> const std::string& { return types[i].Text; },
+        logic_.SelectedType());
+}
+
+void TForm1::ValueTextChanged() {
+    mirroringValue_ = true;
+    SetWindowTextW(ConvValue, Utf16(logic_.ValueText()).c_str());
+    mirroringValue_ = false;
+}
+
+void TForm1::ResultsChanged() {
+    const std::vector<std::string>& results = logic_.Results();
+    MirrorList(
+        ConvResults, results.size(),
+        [&](std::size_t i) -> const std::string& { return results[i]; }, logic_.SelectedResult());
+}
+
+} // namespace menzar

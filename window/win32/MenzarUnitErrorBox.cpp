@@ -1,0 +1,12 @@
+#include "window/win32/MenzarUnitErrorBox.h"
+
+#include "platform/windows/Utf16.h"
+
+namespace menzar {
+
+void ShowErrorBox(HWND owner, std::string_view message) {
+    MessageBoxW(owner, Utf16(ErrorBoxText(message)).c_str(), Utf16(ApplicationTitle).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+} // namespace menzar
