@@ -108,7 +108,8 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
     : programPath_(std::move(programPath)),
       errorBox_(errorBox ? std::move(errorBox) : CriticalErrorBox(this)), logic_(*this),
       // The designed start placement, kept on the screen as the desktop's scaling makes it.
-      placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)) {
+      placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)),
+      sequences_(programPath_, logic_) {
     InitMenzarResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
@@ -198,8 +199,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     // A failure keeps the window open, so that the user can fix the cause; asked again, the
     // window closes without saving, so that it can always be closed.
-    const bool closing = saveFailed_ || RunGuarded(errorBox_, [this] { FormClose(); });
-    saveFailed_ = !closing;
+    const bool closing = sequences_.SaveFailed() || RunGuarded(errorBox_, [this] { FormClose(); });
     event->setAccepted(closing);
 }
 
@@ -238,27 +238,13 @@ void TForm1::MarkUnreadValue() {
 }
 
 void TForm1::FormShow() {
-    keyPath_ = SettingsKeyPath(programPath_);
-    setWindowTitle(ToQString(VersionTitle(programPath_)));
     placement_.AdoptWindowManagerFrame();
-    RestorePlacement(placement_, false, true, PrimaryScreenArea(), keyPath_);
-    placementRestored_ = true;
-    {
-        const SettingsStore store(keyPath_);
-        saved_.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
-        saved_.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
-    }
-    settingsRead_ = true;
-    logic_.Starting(saved_);
+    sequences_.Show(placement_, PrimaryScreenArea(),
+                    [this](const std::string& title) { setWindowTitle(ToQString(title)); });
 }
 
 void TForm1::FormClose() {
-    if (placementRestored_) SavePlacement(placement_, keyPath_);
-    if (!settingsRead_) return;
-    const TSavedValues values = logic_.Saving();
-    const SettingsStore store(keyPath_);
-    store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
-    store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
+    sequences_.Close(placement_);
 }
 
 void TForm1::FormResize() {

@@ -11,6 +11,7 @@
 // the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
+#include "app/FormSequences.h"
 #include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
@@ -84,14 +85,7 @@ private:
     TErrorBox errorBox_;
     TConverterLogic logic_;
     TWidgetPlacement placement_;
-    // Kept from the show sequence until the window closes. The close sequence saves only what the
-    // show sequence restored or read, so that defaults never replace saved settings.
-    std::string keyPath_;
-    TSavedValues saved_;
-    bool placementRestored_ = false;
-    bool settingsRead_ = false;
-    // A failed save keeps the window open once; the next close request closes it unsaved.
-    bool saveFailed_ = false;
+    TFormSequences sequences_;
 
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;

@@ -94,7 +94,8 @@ void RegisterWindowClass() {
 
 } // namespace
 
-TForm1::TForm1(std::string programPath) : programPath_(std::move(programPath)), logic_(*this) {
+TForm1::TForm1(std::string programPath)
+    : logic_(*this), sequences_(std::move(programPath), logic_) {
     RegisterWindowClass();
     Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Utf16(ApplicationTitle).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -262,8 +263,10 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_CLOSE:
-        // A failure keeps the window open, so nothing typed is lost with it.
-        if (RunGuarded(Form1, [this] { FormClose(); })) DestroyWindow(Form1);
+        // A failure keeps the window open once, so that the user can fix the cause; asked again,
+        // the window closes unsaved, so that it can always be closed.
+        if (sequences_.SaveFailed() || RunGuarded(Form1, [this] { FormClose(); }))
+            DestroyWindow(Form1);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -304,23 +307,13 @@ void TForm1::Command(WORD id, WORD notification) {
 }
 
 void TForm1::FormShow() {
-    keyPath_ = SettingsKeyPath(programPath_);
-    SetWindowTextW(Form1, Utf16(VersionTitle(programPath_)).c_str());
-    RestorePlacement(*placement_, false, true, PrimaryScreenArea(), keyPath_);
-    {
-        const SettingsStore store(keyPath_);
-        saved_.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
-        saved_.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
-    }
-    logic_.Starting(saved_);
+    sequences_.Show(*placement_, PrimaryScreenArea(), [this](const std::string& title) {
+        SetWindowTextW(Form1, Utf16(title).c_str());
+    });
 }
 
 void TForm1::FormClose() {
-    SavePlacement(*placement_, keyPath_);
-    const TSavedValues values = logic_.Saving();
-    const SettingsStore store(keyPath_);
-    store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
-    store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
+    sequences_.Close(*placement_);
 }
 
 void TForm1::FormResize() {

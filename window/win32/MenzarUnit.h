@@ -13,6 +13,7 @@
 // text recomputes the results.
 
 #include "app/ConverterLogic.h"
+#include "app/FormSequences.h"
 #include "window/win32/MenzarUnitFamilyBox.h"
 #include "window/win32/MenzarUnitPlacement.h"
 
@@ -65,11 +66,8 @@ private:
     void ValueTextChanged() override;
     void ResultsChanged() override;
 
-    const std::string programPath_;
     TConverterLogic logic_;
-    // Kept from the show sequence until the window closes.
-    std::string keyPath_;
-    TSavedValues saved_;
+    TFormSequences sequences_;
 
     HWND Form1 = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -4,8 +4,8 @@
 
 namespace menzar {
 
-void ShowErrorBox(HWND owner, std::string_view message) {
-    MessageBoxW(owner, Utf16(ErrorBoxText(message)).c_str(), Utf16(ApplicationTitle).c_str(),
+void ShowErrorBox(HWND owner, const std::exception& error) {
+    MessageBoxW(owner, Utf16(ErrorBoxText(error)).c_str(), Utf16(ApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
 }
 

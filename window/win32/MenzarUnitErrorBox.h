@@ -7,13 +7,12 @@
 #include <windows.h>
 
 #include <exception>
-#include <string_view>
 
 namespace menzar {
 
-// A box with an OK button, titled "Menzar", holding ErrorBoxText(message); owned by `owner`
-// (none: a box of its own).
-void ShowErrorBox(HWND owner, std::string_view message);
+// A box with an OK button, titled "Menzar", holding ErrorBoxText(error); owned by `owner` (none: a
+// box of its own).
+void ShowErrorBox(HWND owner, const std::exception& error);
 
 // Runs handler; an error it raises is shown in the error box. True when it ran to its end.
 template <typename Handler> bool RunGuarded(HWND owner, Handler&& handler) {
@@ -21,7 +20,7 @@ template <typename Handler> bool RunGuarded(HWND owner, Handler&& handler) {
         handler();
         return true;
     } catch (const std::exception& error) {
-        ShowErrorBox(owner, error.what());
+        ShowErrorBox(owner, error);
         return false;
     }
 }

@@ -21,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     try {
         modules.emplace();
     } catch (const std::exception& error) {
-        menzar::ShowErrorBox(nullptr, error.what());
+        menzar::ShowErrorBox(nullptr, error);
         return EXIT_FAILURE;
     }
 
@@ -37,7 +37,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         }
         return static_cast<int>(message.wParam);
     } catch (const std::exception& error) {
-        menzar::ShowErrorBox(nullptr, error.what());
+        menzar::ShowErrorBox(nullptr, error);
         return EXIT_FAILURE;
     }
 }
