@@ -3,6 +3,7 @@
 // The hive lives in a fresh home folder on the disk that holds the temporary folder.
 
 #include "app/SettingsStore.h"
+#include "tests/app/PlainWindow.h"
 #include "tests/platform/TempHome.h"
 
 #include <benchmark/benchmark.h>
@@ -12,27 +13,12 @@ namespace {
 
 const std::string kKey = "Software\\Korvane\\menzar";
 
-// A window whose placement is set by the benchmark.
-class BenchWindow : public IPlacementWindow {
-public:
-    int left = 304, top = 198, width = 620, height = 440;
+// The designed placement of the window at the size a user has given it.
+test::TPlainWindow MovedWindow() {
+    return {304, 198, 620, 440};
+}
 
-    std::string Name() const override { return "Form1"; }
-    int Left() const override { return left; }
-    void SetLeft(int v) override { left = v; }
-    int Top() const override { return top; }
-    void SetTop(int v) override { top = v; }
-    int Width() const override { return width; }
-    void SetWidth(int v) override { width = v; }
-    int Height() const override { return height; }
-    void SetHeight(int v) override { height = v; }
-    bool Visible() const override { return true; }
-    void SetVisible(bool) override {}
-    WindowState State() const override { return WindowState::Normal; }
-    void SetState(WindowState) override {}
-};
-
-void Close(const BenchWindow& window, int family, const std::string& value) {
+void Close(const IPlacementWindow& window, int family, const std::string& value) {
     SavePlacement(window, kKey);
     const SettingsStore store(kKey);
     store.WriteInt("Settings", "ConvFamily", family);
@@ -42,7 +28,7 @@ void Close(const BenchWindow& window, int family, const std::string& value) {
 // Each close saves a moved window and another family and value, so every entry changes.
 void BM_CloseAfterChanges(benchmark::State& state) {
     const test::TempHome home;
-    BenchWindow window;
+    test::TPlainWindow window = MovedWindow();
     int round = 0;
     for (auto _ : state) {
         ++round;
@@ -58,7 +44,7 @@ BENCHMARK(BM_CloseAfterChanges)->Unit(benchmark::kMillisecond);
 // The same placement and values as the last close: nothing needs writing.
 void BM_CloseUnchanged(benchmark::State& state) {
     const test::TempHome home;
-    const BenchWindow window;
+    const test::TPlainWindow window = MovedWindow();
     Close(window, 3, "1");
     for (auto _ : state)
         Close(window, 3, "1");

@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/windows/Utf16.h"
+#include "tests/app/PlainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -95,26 +96,9 @@ protected:
 };
 
 // A window that keeps what is applied to it.
-class TestWindow : public IPlacementWindow {
+class TestWindow : public test::TPlainWindow {
 public:
-    int left = 100, top = 50, width = 400, height = 300;
-    bool visible = true;
-    WindowState state = WindowState::Normal;
-
-    std::string Name() const override { return "Form1"; }
-    int Left() const override { return left; }
-    void SetLeft(int v) override { left = v; }
-    int Top() const override { return top; }
-    void SetTop(int v) override { top = v; }
-    int Width() const override { return width; }
-    void SetWidth(int v) override { width = v; }
-    int Height() const override { return height; }
-    void SetHeight(int v) override { height = v; }
-    bool Visible() const override { return visible; }
-    void SetVisible(bool v) override { visible = v; }
-    WindowState State() const override { return state; }
-    void SetState(WindowState v) override { state = v; }
-    int TitleBarHeight() const override { return 0; }
+    TestWindow() : TPlainWindow(100, 50, 400, 300) {}
 };
 
 const TScreenArea kScreen{1920, 1080, {0, 0, 1920, 1040}};
