@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
 }
 
 // An error escaping the show sequence is shown in the error box, and the program goes on.
-TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBox) {
+TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBoxAndItsDefaultsAreNeverSaved) {
     HKEY settings = nullptr;
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (key + L"\\Settings").c_str(), 0, nullptr, 0,
                               KEY_ALL_ACCESS, nullptr, &settings, nullptr),
@@ -302,6 +302,13 @@ TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBox) {
     EXPECT_EQ(Text(run.Form()), L"Menzar 1.1.1.0");
     EXPECT_EQ(SendMessageW(run.Control(IDC_CONVFAMILIES), CB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(run.Close(), 0u);
+
+    // The placement was restored, so it is saved; the two values were never read, so the saved
+    // ones stay as they were.
+    EXPECT_TRUE(RegistryValue(key + L"\\Form1", L"Left"));
+    EXPECT_EQ(RegistryValue(key + L"\\Settings", L"ConvValue"),
+              (std::pair<DWORD, std::string>{REG_DWORD, std::string("\x05\0\0\0", 4)}));
+    EXPECT_FALSE(RegistryValue(key + L"\\Settings", L"ConvFamily"));
 }
 
 } // namespace
