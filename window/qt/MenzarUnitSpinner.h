@@ -15,20 +15,12 @@ class TUpDown final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Minimum = -32000;
-    static constexpr int Maximum = 32000;
-    static constexpr int Increment = 1;
-
     // The spinner and its buttons take no focus; the box keeps it.
     TUpDown(QLineEdit& associate, QWidget* parent);
 
-    // Moves by delta (+1 up, -1 down) from the number in the box, as the converter reads it, and
-    // writes the result: see NextWholeNumber.
+    // Moves by delta (+1 up, -1 down) from the number in the box and writes the result
+    // (app/SpinnerStep.h).
     void Step(int delta);
-
-    // The next whole number from `from` in the step's direction, stopping at the ends (no
-    // wrap-around): 2 and 2.5 step up to 3, 2.5 down to 2 and 2 down to 1.
-    static int NextWholeNumber(double from, int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

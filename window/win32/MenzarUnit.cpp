@@ -2,6 +2,7 @@
 
 #include "app/ErrorText.h"
 #include "app/SettingsStore.h"
+#include "app/SpinnerStep.h"
 #include "app/VersionInfo.h"
 #include "app/WindowLayout.h"
 #include "platform/windows/Utf16.h"
@@ -139,12 +140,12 @@ void TForm1::CreateControls() {
                       WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, IDC_CONVTYPES);
     ConvValue = CreateControl(Form1, WS_EX_CLIENTEDGE, WC_EDITW, Utf16(logic_.ValueText()).c_str(),
                               WS_TABSTOP | ES_AUTOHSCROLL, IDC_CONVVALUE);
-    ConvValueIncDec =
-        CreateControl(Form1, 0, UPDOWN_CLASSW, nullptr,
-                      UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, IDC_CONVVALUEINCDEC);
+    ConvValueIncDec = CreateControl(Form1, 0, UPDOWN_CLASSW, nullptr,
+                                    UDS_ARROWKEYS | UDS_NOTHOUSANDS, IDC_CONVVALUEINCDEC);
     {
         mirroringValue_ = true;
-        SendMessageW(ConvValueIncDec, UDM_SETRANGE32, static_cast<WPARAM>(-32000), 32000);
+        SendMessageW(ConvValueIncDec, UDM_SETRANGE32, static_cast<WPARAM>(SpinnerMinimum),
+                     SpinnerMaximum);
         SendMessageW(ConvValueIncDec, UDM_SETPOS32, 0, 1);
         SendMessageW(ConvValueIncDec, UDM_SETBUDDY, reinterpret_cast<WPARAM>(ConvValue), 0);
         mirroringValue_ = false;
@@ -224,6 +225,19 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         Command(LOWORD(wParam), HIWORD(wParam));
         return 0;
+    case WM_NOTIFY:
+        if (const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            header.hwndFrom == ConvValueIncDec && header.code == UDN_DELTAPOS) {
+            // A step goes from the value in the box, not from the spinner's own position, which
+            // therefore never changes.
+            const int delta = reinterpret_cast<const NMUPDOWN&>(header).iDelta > 0
+                                  ? +SpinnerIncrement
+                                  : -SpinnerIncrement;
+            SetWindowTextW(ConvValue,
+                           Utf16(SteppedValueText(Utf8(WindowText(ConvValue)), delta)).c_str());
+            return TRUE;
+        }
+        break;
     case WM_SIZE:
         SendMessageW(ToolBar1, TB_AUTOSIZE, 0, 0);
         SendMessageW(StatusBar1, WM_SIZE, 0, 0);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cwchar>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -241,14 +242,24 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
                          reinterpret_cast<LPARAM>(L"Distance")));
         EXPECT_GE(distancePosition, 0);
 
-        // The spinner steps the value box, which recomputes the results.
-        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"4"));
-        SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
-        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"5");
-        EXPECT_EQ(ListText(results, 0).substr(0, 2), L"5 ");
-        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"32000"));
-        SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, VK_UP, 1);
-        EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"32000");
+        // The spinner steps from the value in the box to the next whole number, which
+        // recomputes the results, and stops at its ends.
+        const struct {
+            const wchar_t* before;
+            WPARAM key;
+            const wchar_t* after;
+        } steps[] = {
+            {L"4", VK_UP, L"5"},      {L"2.5", VK_UP, L"3"},       {L"2.5", VK_DOWN, L"2"},
+            {L"abc", VK_DOWN, L"-1"}, {L"32000", VK_UP, L"32000"}, {L"-32000", VK_DOWN, L"-32000"},
+        };
+        for (const auto& step : steps) {
+            SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0,
+                         reinterpret_cast<LPARAM>(step.before));
+            SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, step.key, 1);
+            EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), step.after) << Utf8(step.before);
+            EXPECT_EQ(ListText(results, 0).substr(0, std::wcslen(step.after) + 1),
+                      std::wstring(step.after) + L" ");
+        }
         SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5"));
 
         EXPECT_EQ(run.Close(), 0u);
