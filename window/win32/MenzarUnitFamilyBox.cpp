@@ -95,7 +95,7 @@ std::optional<int> TFamilyBox::UserChange(WORD notification) {
     for (int i = 0; i < count && position < 0; ++i)
         if (SameText(Utf8(ItemText(box_, i)), text)) position = i;
     if (position >= 0 && position != SendMessageW(box_, CB_GETCURSEL, 0, 0))
-        SelectKeepingEdit(position);
+        SelectShowingEntry(position);
     return position;
 }
 
@@ -114,11 +114,11 @@ void TFamilyBox::CompleteTypedText() {
     SetEditSelection(box_, static_cast<DWORD>(typed.size()), static_cast<DWORD>(completed.size()));
 }
 
-void TFamilyBox::SelectKeepingEdit(int position) {
-    const std::wstring text = WindowText(box_);
+void TFamilyBox::SelectShowingEntry(int position) {
+    // The box then shows the entry's own text ("TEMP" completes to "Temperature"), with the
+    // caret and the completed tail where the typing left them.
     const TEditSelection selection = EditSelection(box_);
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    SetWindowTextW(box_, text.c_str());
     SetEditSelection(box_, selection.Start, selection.End);
 }
 

@@ -34,7 +34,7 @@ private:
     static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR id, DWORD_PTR self);
     void CompleteTypedText();
-    void SelectKeepingEdit(int position);
+    void SelectShowingEntry(int position);
 
     HWND box_ = nullptr;
     HWND edit_ = nullptr;

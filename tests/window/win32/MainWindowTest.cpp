@@ -229,12 +229,21 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
         EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
         EXPECT_EQ(ClipboardText(), sentence);
+        // Clicked again, the line already selected copies the sentence again (the list box reports
+        // every click on a line as a selection change).
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        CloseClipboard();
+        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
 
-        // Typing "dis" into the family box completes to Distance and selects it.
+        // Typing "dis" into the family box completes to Distance and selects it; the box shows the
+        // entry's own text.
         SendMessageW(familyEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         for (const wchar_t c : std::wstring(L"dis"))
             SendMessageW(familyEdit, WM_CHAR, c, 1);
-        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"distance");
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
         EXPECT_TRUE(WaitFor([&] { return ListText(types, 0) == L"Angstroms"; }))
             << Utf8(ListText(types, 0));
         distancePosition = static_cast<int>(
