@@ -1,7 +1,7 @@
 #include "cli/CloseNames.h"
 
-#include "cli/Utf8.h"
 #include "platform/LocaleCompare.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "cli/JsonText.h"
 
-#include "cli/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace menzar {
 namespace {

@@ -1,4 +1,6 @@
 #include "platform/VersionBlock.h"
+
+#include "platform/Utf8.h"
 #include "platform/linux/VersionSection.h"
 
 #include <algorithm>
@@ -191,38 +193,19 @@ std::optional<TNode> ParseNode(std::span<const std::byte> block, std::size_t off
     return node;
 }
 
-// UTF-16LE units up to the first zero unit (or the end), as UTF-8.
+// UTF-16LE units up to the first zero unit (or the end), as UTF-8; an unpaired surrogate becomes
+// U+FFFD.
 std::string Utf16ToUtf8(std::span<const std::byte> units) {
     std::string out;
-    const auto append = [&out](std::uint32_t c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | c >> 18);
-            out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    };
-    constexpr std::uint32_t Replacement = 0xFFFD;
     for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
         const std::uint32_t u = Le16(&units[i]);
         if (u == 0) break;
-        if (u < 0xD800 || u > 0xDFFF) {
-            append(u);
-        } else if (u < 0xDC00 && i + 3 < units.size() && Le16(&units[i + 2]) >= 0xDC00 &&
-                   Le16(&units[i + 2]) <= 0xDFFF) {
-            append(0x10000 + ((u - 0xD800) << 10) + (Le16(&units[i + 2]) - 0xDC00));
+        if (u >= 0xD800 && u < 0xDC00 && i + 3 < units.size() && Le16(&units[i + 2]) >= 0xDC00 &&
+            Le16(&units[i + 2]) <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (Le16(&units[i + 2]) - 0xDC00));
             i += 2;
         } else {
-            append(Replacement);
+            AppendUtf8(out, u);
         }
     }
     return out;

@@ -1,4 +1,4 @@
-#include "cli/Utf8.h"
+#include "platform/Utf8.h"
 
 #include <cstddef>
 
@@ -8,13 +8,6 @@ namespace {
 bool IsSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
-
-// The well-formed sequence at the start of the text: its code point and length; length 0 when
-// the first byte begins none.
-struct TSequence {
-    char32_t CodePoint = 0;
-    std::size_t Length = 0;
-};
 
 // The lead byte of a multi-byte sequence: its marker bits, the sequence's length and the smallest
 // code point it may carry (a smaller one is overlong).
@@ -26,7 +19,9 @@ struct TLead {
 };
 constexpr TLead Leads[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
 
-TSequence ReadSequence(std::string_view text) {
+} // namespace
+
+TUtf8Sequence ReadUtf8Sequence(std::string_view text) {
     const auto first = static_cast<unsigned char>(text.front());
     if (first < 0x80) return {first, 1};
     for (const TLead& lead : Leads) {
@@ -44,12 +39,10 @@ TSequence ReadSequence(std::string_view text) {
     return {};
 }
 
-} // namespace
-
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     while (!text.empty()) {
-        const TSequence sequence = ReadSequence(text);
+        const TUtf8Sequence sequence = ReadUtf8Sequence(text);
         codePoints.push_back(sequence.Length != 0 ? sequence.CodePoint : ReplacementCharacter);
         text.remove_prefix(sequence.Length != 0 ? sequence.Length : 1);
     }
@@ -57,7 +50,10 @@ std::u32string DecodeUtf8(std::string_view text) {
 }
 
 void AppendUtf8(std::string& text, char32_t c) {
-    if (c > 0x10FFFF || IsSurrogate(c)) c = ReplacementCharacter;
+    AppendUtf8Pattern(text, c > 0x10FFFF || IsSurrogate(c) ? ReplacementCharacter : c);
+}
+
+void AppendUtf8Pattern(std::string& text, char32_t c) {
     const auto byte = [&text](char32_t bits) { text.push_back(static_cast<char>(bits)); };
     if (c < 0x80) {
         byte(c);
