@@ -327,6 +327,12 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
+    // Saving may wait a moment for another program that holds the settings.
+    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const struct Restore {
+        HCURSOR cursor;
+        ~Restore() { SetCursor(cursor); }
+    } restore{previous};
     sequences_.Close(*placement_);
 }
 
