@@ -8,6 +8,7 @@
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitWindowAccessible.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -111,6 +113,7 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
       placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)),
       sequences_(programPath_, logic_) {
     InitMenzarResources();
+    InstallWindowAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
     setWindowIcon(ProgramIcon());
@@ -178,6 +181,8 @@ void TForm1::CreateControls() {
 
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1", tr("Status bar"));
     StatusBar1->setSizeGripEnabled(true);
+    // Read as a grip; its name says what it is for.
+    StatusBar1->findChild<QSizeGrip*>()->setAccessibleName(tr("Size grip"));
     // Unnamed, so assistive technology reads the sentence itself as the label's name, and the
     // label announces each new sentence as a change of its name.
     statusText_ = new QLabel(StatusBar1);
@@ -239,6 +244,8 @@ void TForm1::MarkUnreadValue() {
 
 void TForm1::FormShow() {
     placement_.AdoptWindowManagerFrame();
+    // The frame may have changed and the client size not: the rule measures with the new one.
+    FormResize();
     sequences_.Show(placement_, PrimaryScreenArea(),
                     [this](const std::string& title) { setWindowTitle(ToQString(title)); });
 }
@@ -250,7 +257,8 @@ void TForm1::FormClose() {
 void TForm1::FormResize() {
     // The rule sets widths and lefts; tops stay, the lists keep their distance to the bottom edge
     // and the bars span the width.
-    const TResizeLayout rule = ResizeRule(width() + design::FrameWidth);
+    // The outer width is measured with the frame the window really has, as its placement is.
+    const TResizeLayout rule = ResizeRule(width() + placement_.Frame().Width());
     const int listHeight = height() - design::ConvTypes.Top - design::ListBottomGap;
     ConvTypes->setGeometry(design::ConvTypes.Left, design::ConvTypes.Top, rule.TypesWidth,
                            listHeight);

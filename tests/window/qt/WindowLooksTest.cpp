@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -121,6 +123,19 @@ TEST_F(WindowLooksTest, AssistiveTechnologyReadsTheControlsByTheirRoles) {
         QAccessible::queryAccessibleInterface(&Get<QToolButton>("ToolButton1"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(QAccessible::Name), "Help");
+}
+
+TEST_F(WindowLooksTest, TheWindowIsReadAsAFrameByItsTitleAndTheSizeGripByItsName) {
+    ShowWindow();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Menzar 1.1.1.0");
+    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(
+        Get<QStatusBar>("StatusBar1").findChild<QSizeGrip*>());
+    ASSERT_NE(grip, nullptr);
+    EXPECT_EQ(grip->role(), QAccessible::Grip);
+    EXPECT_EQ(grip->text(QAccessible::Name), "Size grip");
 }
 
 // The label is left unnamed, so its name is the sentence and Qt announces each new sentence as a

@@ -1,0 +1,11 @@
+#pragma once
+// What assistive technology reads of the converter window itself. Qt reads a plain top-level
+// widget as a filler inside the application; this reading makes it the application's frame,
+// named by its title, as screen readers announce a window.
+
+namespace menzar {
+
+// Makes every converter window read as above; installed once, before the first window is read.
+void InstallWindowAccessible();
+
+} // namespace menzar
