@@ -8,6 +8,7 @@
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitToolBar.h"
 #include "window/qt/MenzarUnitWindowAccessible.h"
 
 #include <QClipboard>
@@ -26,9 +27,9 @@
 #include <QSignalBlocker>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <limits>
 
@@ -116,7 +117,6 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
     InstallWindowAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    setWindowIcon(ProgramIcon());
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(design::FontPixelHeight);
@@ -135,9 +135,7 @@ template <typename... Args> auto TForm1::Guarded(void (TForm1::*handler)(Args...
 }
 
 void TForm1::CreateControls() {
-    ToolBar1 = Named(new QToolBar(this), "ToolBar1", tr("Tool bar"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1 = Named(new TToolBar(this), "ToolBar1", tr("Tool bar"));
     ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
     ToolButton1->setText(tr("&Help"));
     ToolButton1->setIcon(EmbeddedImage(QStringLiteral(":/menzar/help.png")));
@@ -147,7 +145,7 @@ void TForm1::CreateControls() {
     ToolButton1->setFixedHeight(design::ToolButtonHeight);
     ToolButton1->setFocusPolicy(Qt::NoFocus);
     ToolButton1->setToolTip(tr("Open the help page (Alt+H)"));
-    ToolBar1->addWidget(ToolButton1);
+    ToolBar1->AddButton(ToolButton1);
     connect(ToolButton1, &QToolButton::clicked, this, Guarded(&TForm1::ToolButton1Click));
 
     ConvFamilies = Named(new TFamilyBox(this), "ConvFamilies", tr("Family"));
@@ -197,8 +195,20 @@ void TForm1::CreateControls() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The icon is read once the window's first picture is on the screen.
+    if (windowIcon().isNull()) windowHandle()->installEventFilter(this);
     // The window system's own show events (restoring from minimized) are no new showing.
     if (!event->spontaneous()) RunGuarded(errorBox_, [this] { FormShow(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        // Queued, so it runs after the exposure has been painted and flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -123,6 +123,29 @@ TEST_F(WindowLooksTest, AssistiveTechnologyReadsTheControlsByTheirRoles) {
         QAccessible::queryAccessibleInterface(&Get<QToolButton>("ToolButton1"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(QAccessible::Name), "Help");
+    QAccessibleInterface* toolBar =
+        QAccessible::queryAccessibleInterface(&Get<QWidget>("ToolBar1"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->role(), QAccessible::ToolBar);
+    EXPECT_EQ(toolBar->text(QAccessible::Name), "Tool bar");
+}
+
+TEST_F(WindowLooksTest, TheHelpButtonSitsInTheToolBarAtTheDesignedHeight) {
+    ShowWindow();
+    const auto& help = Get<QToolButton>("ToolButton1");
+    const auto& toolBar = Get<QWidget>("ToolBar1");
+    EXPECT_EQ(help.parentWidget(), &toolBar);
+    EXPECT_EQ(help.height(), 30);
+    EXPECT_EQ(help.width(), help.sizeHint().width());
+    EXPECT_TRUE(toolBar.rect().contains(help.geometry()));
+    EXPECT_EQ(toolBar.geometry(), QRect(0, 0, form_->width(), toolBar.sizeHint().height()));
+}
+
+TEST_F(WindowLooksTest, TheWindowTakesTheProgramIconOnceShown) {
+    ShowWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
+    EXPECT_EQ(form_->windowIcon().availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 TEST_F(WindowLooksTest, TheWindowIsReadAsAFrameByItsTitleAndTheSizeGripByItsName) {
