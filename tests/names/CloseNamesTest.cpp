@@ -1,4 +1,4 @@
-#include "cli/CloseNames.h"
+#include "names/CloseNames.h"
 
 #include <gtest/gtest.h>
 
