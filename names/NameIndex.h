@@ -9,8 +9,9 @@
 //   - "·", "*", "-", "." and blanks are left out, so "N·m", "N*m", "N m" and "Nm" are one name;
 //     "²", "³", "µ" and "°" also match "2", "3", "u" and "deg" ("m2", "um", "degF").
 //   - Symbols whose case tells units apart ("mm" and "Mm", "m", "Pa") match only as written;
-//     every other name and every description matches ignoring case, through the program's one
-//     comparison (SameText).
+//     every other name matches ignoring case, through the program's one comparison (SameText).
+//     A description matches as FindType matches it (SameText), or in another spelling of its
+//     separators as written ("N m" finds "N·m", "nm" does not).
 // Everything here is safe on any input: invalid UTF-8, control characters and texts of any length
 // find nothing or are matched in time linear in their length.
 
