@@ -18,8 +18,9 @@ test_packages=(
   xvfb openbox xdotool x11-utils imagemagick
   dpkg-dev lintian appstream
   units locales
-  # The Windows build: cross compiler, icon tool, Wine to run its tests, zip for its package.
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip
+  # The Windows build: cross compiler, icon tool, Wine to run its tests, zip and wixl for
+  # its packages (msitools to read the installer back).
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip wixl msitools
 )
 
 set_name="${1:-test}"
