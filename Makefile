@@ -9,7 +9,7 @@ CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build run test package sanitize bench fuzz format clean windows test-windows package-windows
+.PHONY: all setup build run test package sanitize bench fuzz mutants format clean windows test-windows package-windows
 
 all: build
 
@@ -75,8 +75,13 @@ package-windows: setup
 	cmake --build build-windows -j $(JOBS) --target menzar_packages
 	cp build-windows/$(WIN_ZIP) build-windows/$(WIN_MSI) .
 
+# Each patch under tests/mutants/ is a fault that the tests it names must catch: applied to a clean
+# copy of the committed tree in build-mutants/, built, tested; fails when a fault lives.
+mutants: setup
+	CONFIG="$(CONFIG)" WINDOWS="$(WINDOWS)" JOBS=$(JOBS) scripts/mutants.sh
+
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-windows
+	rm -rf build build-asan build-tsan build-fuzz build-windows build-mutants

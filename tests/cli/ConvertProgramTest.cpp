@@ -170,6 +170,7 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"--", "-40", "Celsius", "Kelvin"}, "-40 Celsius = 233.15 Kelvin\n", 0},
         {{"Celsius", "--", "-40", "Kelvin"}, "", 2}, // "--" does not reorder the operands
         {{"-.5", "Kelvin", "Kelvin"}, "-.5 Kelvin = -0.5 Kelvin\n", 0},
+        {{"-0.5", "Kelvin", "Kelvin"}, "-0.5 Kelvin = -0.5 Kelvin\n", 0},
         {{"1e-3", "Kilometers", "Meters"}, "1e-3 Kilometers = 1 Meters\n", 0},
         {{" 42", "Feet", "Inches"}, " 42 Feet = 504 Inches\n", 0},
         {{"1", "m3/s", "m³/hr"}, "1 m³/s = 3600 m³/hr\n", 0},
@@ -256,6 +257,8 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"--frobnicate", "1", "Acres"},
          "menzar-convert: unknown option '--frobnicate'\n" + std::string(TryHelp)},
         {{"-x", "1", "Acres"}, "menzar-convert: unknown option '-x'\n" + std::string(TryHelp)},
+        {{"--familyMass", "1", "Tons"},
+         "menzar-convert: unknown option '--familyMass'\n" + std::string(TryHelp)},
         {{"1", "Acres", "--family"},
          "menzar-convert: option '--family' needs a NAME\n" + std::string(TryHelp)},
         {{"--list", "Area", "Mass"},

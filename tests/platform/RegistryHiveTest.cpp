@@ -182,6 +182,7 @@ TEST(HiveText, ExpandableTextThisProgramWroteAsUtf8StillReads) {
         {"c3,84,00", "\xC3\x84\0"s},
         {"c3,84,41,00", "\xC3\x84"
                         "A\0"s},
+        {"41,00,00", "A\0\0"s}, // odd: not UTF-16 whatever its end
         {"", ""},
     };
     for (const Row& row : rows) {

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "app/SettingsStore.h"
+#include "platform/Registry.h"
 #include "platform/linux/RegistryHive.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
@@ -200,6 +201,25 @@ TEST_F(WindowSettingsTest, AStartWhoseTitleFailsSavesNothingOnClose) {
     ShowWindow(program.toStdString());
     EXPECT_EQ(errorBoxes_, QStringList{"No Version Info Available."});
     EXPECT_EQ(Families().count(), 0);
+    form_->setGeometry(10, 10, 600, 600);
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(HiveBytes(), before);
+    EXPECT_EQ(errorBoxes_.size(), 1);
+}
+
+TEST_F(WindowSettingsTest, APlacementRestoreThatFailsPartWaySavesNothingOnClose) {
+    {
+        const SettingsStore store(ProgramKey());
+        store.WriteInt("Form1", "Left", 100);
+        store.WriteInt("Form1", "Top", 80);
+    }
+    // Left and Top are applied, then the height cannot be read.
+    TUserRegistry().SetValue(ProgramKey() + "\\Form1",
+                             {"Height", RegKind::ExpandSz, std::string("400\0", 4)});
+    const std::string before = HiveBytes();
+
+    ShowWindow();
+    EXPECT_EQ(errorBoxes_, QStringList{"Invalid data type for 'Height'"});
     form_->setGeometry(10, 10, 600, 600);
     ASSERT_TRUE(form_->close());
     EXPECT_EQ(HiveBytes(), before);

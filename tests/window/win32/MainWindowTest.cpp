@@ -155,7 +155,8 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         PostMessageW(results, WM_LBUTTONUP, 0, at);
         const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
         EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
-        EXPECT_EQ(ClipboardText(), sentence);
+        // The program may still hold the clipboard open while it writes.
+        EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
         // Clicked again, the line already selected copies the sentence again (the list box reports
         // every click on a line as a selection change).
         ASSERT_TRUE(OpenClipboard(nullptr));
@@ -170,6 +171,11 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         SendMessageW(familyEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         for (const wchar_t c : std::wstring(L"dis"))
             SendMessageW(familyEdit, WM_CHAR, c, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
+        // Backspace removes the completed tail without completing again; typing on completes.
+        SendMessageW(familyEdit, WM_CHAR, VK_BACK, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Dis");
+        SendMessageW(familyEdit, WM_CHAR, L't', 1);
         EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
         EXPECT_TRUE(WaitFor([&] { return ListText(types, 0) == L"Angstroms"; }))
             << Utf8(ListText(types, 0));
