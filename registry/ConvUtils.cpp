@@ -132,6 +132,12 @@ void UnregisterFamily(TConvFamily family) {
     reg.families.RemoveIf([family](const TConvFamilyInfo& f) { return f.Handle() == family; });
 }
 
+void UnregisterType(TConvType type) {
+    Registry& reg = Reg();
+    WriteGuard guard(reg.typeLock);
+    reg.types.RemoveIf([type](const TConvTypeInfo& t) { return t.Handle() == type; });
+}
+
 void ClearRegistry() {
     Registry& reg = Reg();
     {
