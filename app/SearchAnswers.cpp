@@ -2,8 +2,10 @@
 
 #include "catalogues/CustConvsTexts.h"
 #include "catalogues/EuroConvTexts.h"
+#include "catalogues/EverydayConvsTexts.h"
 #include "catalogues/StdConvsTexts.h"
 #include "catalogues/TemperatureTimeTexts.h"
+#include "names/Query.h"
 #include "numtext/NumberText.h"
 
 #include <algorithm>
@@ -18,14 +20,16 @@ namespace sc = texts::std_convs;
 namespace tt = texts::temperature_time;
 namespace cc = texts::cust_convs;
 namespace ec = texts::euro_conv;
+namespace ed = texts::everyday_convs;
 
-// The units a search without a target offers, most used first: the everyday SI unit, then its
-// customary counterpart, then the next common scale. Families not listed offer all their units.
+// The units a search without a target offers, most used first: the everyday SI (or metric) unit,
+// then its customary counterpart, then the next common scale; a unit of the everyday catalogue
+// counts only while it is registered. Families not listed offer all their units.
 struct TMostUsed {
     std::string_view Family;
     std::array<std::string_view, 4> Units;
 };
-constexpr std::array<TMostUsed, 12> MostUsedUnits{{
+constexpr std::array<TMostUsed, 16> MostUsedUnits{{
     {sc::Distance, {sc::Meters, sc::Feet, sc::Kilometers, sc::Miles}},
     {sc::Area, {sc::SquareMeters, sc::SquareFeet, sc::Hectares, sc::Acres}},
     {sc::Volume, {sc::Liters, sc::FluidGallons, sc::CubicMeters, sc::CubicFeet}},
@@ -35,9 +39,15 @@ constexpr std::array<TMostUsed, 12> MostUsedUnits{{
     {cc::Pressure, {cc::Kilopascals, cc::PoundsPerSquareInch, cc::Bars, cc::Pascals}},
     {cc::HeatFlowRate, {cc::Kilowatts, cc::BtuPerHour, cc::RefrigerationTons}},
     {cc::VolumeFlow, {cc::CubicMetersPerSecond, cc::CubicFeetPerMinute, cc::CubicMetersPerHour}},
-    {cc::Velocity, {cc::MetersPerSecond, cc::FeetPerMinute, cc::FeetPerSecond}},
-    {cc::Energy, {cc::Kilojoules, cc::BritishThermalUnits, cc::Joules}},
+    {cc::Velocity, {ed::KilometersPerHour, ed::MilesPerHour, cc::MetersPerSecond, ed::Knots}},
+    {cc::Energy, {cc::Kilojoules, ed::KilowattHours, cc::BritishThermalUnits, ed::Kilocalories}},
     {ec::Euro, {ec::EUEuro, ec::USDollars, ec::BritishPounds, ec::GermanMarks}},
+    {ed::Force, {ed::Newtons, ed::PoundsForce, ed::KilogramsForce, ed::Kilonewtons}},
+    {ed::Torque, {ed::NewtonMeters, ed::PoundForceFeet, ed::PoundForceInches}},
+    {ed::FuelEconomy,
+     {ed::LitersPer100Kilometers, ed::MilesPerUsGallon, ed::KilometersPerLiter,
+      ed::MilesPerImperialGallon}},
+    {ed::Angle, {ed::Degrees, ed::Radians, ed::Turns}},
 }};
 constexpr std::size_t MostAnswers = 3;
 constexpr char IdSeparator = '|'; // never part of a number text
@@ -67,42 +77,39 @@ bool IsPrintableUtf8(std::string_view text) {
     return true;
 }
 
-// The first unit, in the families' registration order, whose description the name is.
-std::optional<TConvType> UnitNamed(std::string_view name, std::optional<TConvFamily> family) {
-    for (const TConvFamily candidate : ListFamilies()) {
-        TConvType type = IllegalType;
-        if ((!family || *family == candidate) && FindType(candidate, name, type)) return type;
-    }
-    return std::nullopt;
-}
-
 struct TQueryUnits {
     std::string ValueText;
     TConvType From;
     std::optional<TConvType> To;
 };
 
-// "VALUE FROM [to|in TO]", the names being unit descriptions ignoring case.
-std::optional<TQueryUnits> ReadQuery(std::string_view query) {
-    const auto blank = query.find(' ');
-    if (blank == std::string_view::npos) return std::nullopt;
-    const std::string valueText(query.substr(0, blank));
-    std::string_view rest = query.substr(blank + 1);
-    std::optional<std::string_view> toName;
-    for (const std::string_view word : {" to ", " in "}) {
-        const auto at = rest.rfind(word);
-        if (at != std::string_view::npos) {
-            toName = rest.substr(at + word.size());
-            rest = rest.substr(0, at);
-            break;
-        }
+// The units the names lead to: where several families fit, the first in registration order.
+std::optional<TResolvedUnits> Resolve(std::string_view from, std::optional<std::string_view> to) {
+    TResolvedUnits units = ResolveUnits(from, to, std::nullopt);
+    if (units.Outcome == TResolveOutcome::Ambiguous)
+        units = ResolveUnits(from, to, units.Families.front());
+    if (units.Outcome != TResolveOutcome::Found) return std::nullopt;
+    return units;
+}
+
+// A query with a VALUE whose names lead to units. Without a connecting word, two names may
+// also stand side by side ("350 °F C"), when the whole is no name.
+std::optional<TQueryUnits> ReadUnits(std::string_view text) {
+    TQueryText query;
+    try {
+        query = ReadQuery(text);
+    } catch (const EQueryError&) {
+        return std::nullopt;
     }
-    const std::optional<TConvType> from = UnitNamed(rest, std::nullopt);
-    if (!from) return std::nullopt;
-    if (!toName) return TQueryUnits{valueText, *from, std::nullopt};
-    const std::optional<TConvType> to = UnitNamed(*toName, LookupType(*from)->Family());
-    if (!to) return std::nullopt;
-    return TQueryUnits{valueText, *from, to};
+    if (!query.Value) return std::nullopt;
+    std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
+    for (auto blank = query.From.rfind(' '); !units && !query.To && blank != std::string::npos;
+         blank = blank == 0 ? std::string::npos : query.From.rfind(' ', blank - 1)) {
+        const std::string_view names = query.From;
+        units = Resolve(names.substr(0, blank), names.substr(blank + 1));
+    }
+    if (!units) return std::nullopt;
+    return TQueryUnits{*query.Value, units->From, units->To};
 }
 
 std::optional<TSearchAnswer> Answer(const std::string& valueText, TConvType from, TConvType to,
@@ -131,8 +138,7 @@ std::vector<TConvType> TargetsFor(TConvType from) {
         chosen = types;
     } else {
         for (const std::string_view name : listed->Units)
-            if (const std::optional<TConvType> type = UnitNamed(name, family))
-                chosen.push_back(*type);
+            if (TConvType type = IllegalType; FindType(family, name, type)) chosen.push_back(type);
     }
     std::erase(chosen, from);
     chosen.resize(std::min(chosen.size(), MostAnswers));
@@ -144,7 +150,7 @@ std::vector<TConvType> TargetsFor(TConvType from) {
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || !IsPrintableUtf8(query)) return {};
-    const std::optional<TQueryUnits> units = ReadQuery(query);
+    const std::optional<TQueryUnits> units = ReadUnits(query);
     if (!units) return {};
     std::vector<TSearchAnswer> answers;
     for (const TConvType to : units->To ? std::vector{*units->To} : TargetsFor(units->From))

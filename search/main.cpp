@@ -3,6 +3,7 @@
 // ends after a minute without a call. It reads no settings and writes no file.
 
 #include "app/ConversionModules.h"
+#include "catalogues/EverydayConvs.h"
 #include "search/KRunnerRunner.h"
 #include "search/RunnerTypes.h"
 #include "search/SearchService.h"
@@ -67,6 +68,9 @@ int main(int argc, char* argv[]) {
     std::optional<menzar::TConversionModules> modules;
     try {
         modules.emplace();
+        // Everyday units ("60 mph") answer from the start, so an answer's id names the same units
+        // in every run.
+        menzar::RegisterEverydayCatalogue();
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

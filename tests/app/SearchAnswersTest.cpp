@@ -1,6 +1,7 @@
 #include "app/SearchAnswers.h"
 
 #include "app/ConversionModules.h"
+#include "catalogues/EverydayConvs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,32 @@ protected:
         return sentences;
     }
 
+    SearchAnswersTest() { RegisterEverydayCatalogue(); }
+
     TConversionModules modules_;
 };
 
 TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
-    const std::vector<TSearchAnswer> answers = SearchAnswers("6 feet in meters");
+    const std::vector<TSearchAnswer> answers = SearchAnswers("6 ft in m");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].Answer, "1.8288 Meters");
     EXPECT_EQ(answers[0].Sentence, "6 Feet = 1.8288 Meters");
+    EXPECT_TRUE(answers[0].Exact);
+
+    const struct {
+        std::string_view Query;
+        std::string Expected;
+    } rows[] = {
+        {"350 °F C", "350 Fahrenheit = 176.667 Celsius"},
+        {"350 °F Celsius", "350 Fahrenheit = 176.667 Celsius"},
+        {"60 mph in km/h", "60 mph = 96.5606 km/h"},
+        {"-40°C to °F", "-40 Celsius = -40 Fahrenheit"},
+        {"1e3 m->km", "1e3 Meters = 1 Kilometers"},
+        {"2 Tons in Pounds", "2 Tons = 4000 Pounds"},
+        {"3 m head in kPa", "3 m head = 29.418 kPa"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Sentences(row.Query), std::vector{row.Expected}) << row.Query;
 }
 
 TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder) {
@@ -35,8 +54,9 @@ TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder)
         std::string_view Query;
         std::vector<std::string> Expected;
     } rows[] = {
-        {"6 Feet",
+        {"6 ft",
          {"6 Feet = 1.8288 Meters", "6 Feet = 0.0018288 Kilometers", "6 Feet = 0.00113636 Miles"}},
+        {"60 mph", {"60 mph = 26.8224 m/s", "60 mph = 96.5606 km/h", "60 mph = 52.1386 knots"}},
         {"1 Meters",
          {"1 Meters = 0.001 Kilometers", "1 Meters = 3.28084 Feet",
           "1 Meters = 0.000621371 Miles"}},
@@ -53,8 +73,9 @@ TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder)
 TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
     const std::string huge = "1 Meters" + std::string(LongestSearchQuery, ' ');
     for (const std::string_view query : std::initializer_list<std::string_view>{
-             "", "firefox", "6", "Meters", "six Meters", "6 Meterz", "6 Meters in Kilograms",
-             "6 Meters in", "1e400 Meters in Feet", "1\tMeters", "1 Meters\x7f", "1 Meters\xc2\x85",
+             "", "firefox", "6", "Meters", "ft in m", "six Meters", "6 Meterz",
+             "6 Meters in Kilograms", "6 Meters to", "1e400 Meters in Feet",
+             "1e308 Meters in Inches", "1\tMeters", "1 Meters\x7f", "1 Meters\xc2\x85",
              "1 Met\xffrs", "1 Meters \xe2\x82", "1 Meters \xed\xa0\x80", "1 Meters \xc0\xae",
              std::string_view(huge)})
         EXPECT_TRUE(SearchAnswers(query).empty()) << query;

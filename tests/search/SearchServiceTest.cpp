@@ -140,7 +140,8 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
         QStringList Names;
         QStringList Descriptions;
     } rows[] = {
-        {Terms({"6", "Feet", "in", "Meters"}), {"1.8288 Meters"}, {"6 Feet = 1.8288 Meters"}},
+        {Terms({"6", "ft", "in", "m"}), {"1.8288 Meters"}, {"6 Feet = 1.8288 Meters"}},
+        {Terms({"350", "°F", "C"}), {"176.667 Celsius"}, {"350 Fahrenheit = 176.667 Celsius"}},
         {Terms({"100", "kPa"}),
          {"100000 Pa", "1 Bar", "14.5033 psi"},
          {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"}},
