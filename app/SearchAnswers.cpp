@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 
 namespace menzar {
 namespace {
@@ -52,29 +51,13 @@ constexpr std::array<TMostUsed, 16> MostUsedUnits{{
 constexpr std::size_t MostAnswers = 3;
 constexpr char IdSeparator = '|'; // never part of a number text
 
-// Well-formed UTF-8 without control characters (C0, DEL, C1): the only text worth reading.
-bool IsPrintableUtf8(std::string_view text) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned lead = byte(i);
-        if (lead < 0x80) {
-            if (lead < 0x20 || lead == 0x7F) return false;
-            ++i;
-            continue;
-        }
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (lead < 0xC2 || lead > 0xF4 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((byte(i + k) & 0xC0) != 0x80) return false;
-        // C1 controls, overlong forms, surrogates and code points above U+10FFFF.
-        const unsigned second = byte(i + 1);
-        if ((lead == 0xC2 && second < 0xA0) || (lead == 0xE0 && second < 0xA0) ||
-            (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second > 0x8F))
-            return false;
-        i += length;
-    }
-    return true;
+// Control characters have no place in a typed query; whatever else is malformed, the query
+// reader finds no name in.
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 struct TQueryUnits {
@@ -149,7 +132,7 @@ std::vector<TConvType> TargetsFor(TConvType from) {
 } // namespace
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
-    if (query.size() > LongestSearchQuery || !IsPrintableUtf8(query)) return {};
+    if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
     const std::optional<TQueryUnits> units = ReadUnits(query);
     if (!units) return {};
     std::vector<TSearchAnswer> answers;

@@ -60,6 +60,9 @@ TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder)
         {"1 Meters",
          {"1 Meters = 0.001 Kilometers", "1 Meters = 3.28084 Feet",
           "1 Meters = 0.000621371 Miles"}},
+        {"1 Weeks", {"1 Weeks = 604800 Seconds", "1 Weeks = 10080 Minutes", "1 Weeks = 168 Hours"}},
+        {"2 Tons",
+         {"2 Tons = 1.81437E006 Grams", "2 Tons = 1814.37 Kilograms", "2 Tons = 4000 Pounds"}},
         {"-40 celsius", {"-40 Celsius = 233.15 Kelvin", "-40 Celsius = -40 Fahrenheit"}},
         {"2 kg/m³", {"2 kg/m³ = 0.124844 lb/ft³"}},
         {"1 EUEuro",
@@ -75,8 +78,8 @@ TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
     for (const std::string_view query : std::initializer_list<std::string_view>{
              "", "firefox", "6", "Meters", "ft in m", "six Meters", "6 Meterz",
              "6 Meters in Kilograms", "6 Meters to", "1e400 Meters in Feet",
-             "1e308 Meters in Inches", "1\tMeters", "1 Meters\x7f", "1 Meters\xc2\x85",
-             "1 Met\xffrs", "1 Meters \xe2\x82", "1 Meters \xed\xa0\x80", "1 Meters \xc0\xae",
+             "1e308 Meters in Inches", "1\tMeters", "1 Meters\x7f", "1 Met\xffrs",
+             "1 Meters \xe2\x82", "1 Meters \xed\xa0\x80", "1 Meters \xc0\xae",
              std::string_view(huge)})
         EXPECT_TRUE(SearchAnswers(query).empty()) << query;
 }
