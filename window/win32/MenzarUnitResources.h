@@ -14,3 +14,4 @@
 #define IDC_CONVRESULTS 106
 #define IDC_STATUSBAR1 107
 #define IDC_GOTORESULTS 108 // Alt+R: Tab skips the results; this key reaches them
+#define IDC_TOOLBUTTON2 109
