@@ -17,7 +17,7 @@ test_packages=(
   clang libclang-rt-14-dev ccache
   xvfb openbox xdotool x11-utils imagemagick
   dpkg-dev lintian appstream
-  units locales
+  units locales python3 time
   # The Windows build: cross compiler, icon tool, Wine to run its tests, zip for its package.
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip
 )

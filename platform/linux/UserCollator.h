@@ -1,0 +1,17 @@
+#pragma once
+// ICU's collator for the user's locale, strength secondary: the comparison that decides wherever
+// the ASCII order cannot. It is made on the first comparison that needs it.
+
+#include <string>
+#include <string_view>
+
+namespace menzar {
+
+// The collation locale of LC_ALL, else LC_COLLATE, else LANG, without encoding and modifier:
+// "en_US.UTF-8@euro" gives "en_US"; "" (the root collation) for C, POSIX or none.
+std::string UserCollationLocale();
+
+// Negative, zero or positive as a sorts before, equal to or after b by that collator.
+int CompareByCollator(std::string_view a, std::string_view b);
+
+} // namespace menzar
