@@ -1,6 +1,7 @@
 #pragma once
 // ICU's collator for the user's locale, strength secondary: the comparison that decides wherever
-// the ASCII order cannot. It is made on the first comparison that needs it.
+// the root order cannot. ICU's library is loaded, and the collator made, on the first comparison
+// that needs them; a library that cannot be loaded fails that comparison with an Exception.
 
 #include <string>
 #include <string_view>
