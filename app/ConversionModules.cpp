@@ -2,6 +2,7 @@
 
 #include "catalogues/CustConvs.h"
 #include "catalogues/EuroConv.h"
+#include "catalogues/EverydayConvs.h"
 #include "catalogues/StdConvs.h"
 #include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
@@ -20,7 +21,8 @@ TConversionModules::TConversionModules()
     : registry_(StartConversionRegistry, StopConversionRegistry),
       standard_(RegisterStandardCatalogue, UnregisterStandardCatalogue),
       euro_(RegisterEuroCatalogue, UnregisterEuroCatalogue),
-      engineering_(RegisterEngineeringCatalogue, UnregisterEngineeringCatalogue) {
+      engineering_(RegisterEngineeringCatalogue, UnregisterEngineeringCatalogue),
+      everyday_([] {}, UnregisterEverydayCatalogue) {
     FixNumberMarks(); // it has no shut-down step
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The modules every conversion needs, in their start-up order: the conversion registry, the
 // standard, euro and engineering catalogues, then the number marks. They touch no file, so a
-// conversion from the command line creates no folder and reads no settings.
+// conversion from the command line creates no folder and reads no settings. The everyday
+// catalogue is not started: it is registered on request, and if it was, it is the first to end.
 
 namespace menzar {
 
@@ -31,6 +32,7 @@ private:
     TModule standard_;
     TModule euro_;
     TModule engineering_;
+    TModule everyday_; // only ends, before the engineering catalogue it adds units to
 };
 
 } // namespace menzar

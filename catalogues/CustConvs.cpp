@@ -100,6 +100,17 @@ constexpr auto FamilyCount = std::ranges::count(Steps, TStepKind::Family, &TStep
 // The handles of the catalogue's own families, in registration order, kept for the shut-down.
 std::array<TConvFamily, FamilyCount> families{};
 
+// The place of a family's handle in families[], found in the table while compiling.
+consteval std::size_t FamilyIndex(std::string_view description) {
+    std::size_t index = 0;
+    for (const TStep& step : Steps) {
+        if (step.Kind != TStepKind::Family) continue;
+        if (step.Description == description) return index;
+        ++index;
+    }
+    throw "not a family of this catalogue";
+}
+
 } // namespace
 
 void RegisterEngineeringCatalogue() {
@@ -125,6 +136,25 @@ void UnregisterEngineeringCatalogue() {
         UnregisterFamily(family);
         family = IllegalFamily;
     }
+}
+
+TConvFamily VolumeFlowFamily() {
+    return families[FamilyIndex(c::VolumeFlow)];
+}
+TConvFamily HeatFlowRateFamily() {
+    return families[FamilyIndex(c::HeatFlowRate)];
+}
+TConvFamily PowerFamily() {
+    return families[FamilyIndex(c::Power)];
+}
+TConvFamily PressureFamily() {
+    return families[FamilyIndex(c::Pressure)];
+}
+TConvFamily VelocityFamily() {
+    return families[FamilyIndex(c::Velocity)];
+}
+TConvFamily EnergyFamily() {
+    return families[FamilyIndex(c::Energy)];
 }
 
 } // namespace menzar

@@ -2,14 +2,16 @@
 
 namespace menzar {
 
+TConvType RegisterUnit(TConvFamily family, const TUnitRow& unit) {
+    if (unit.ToBase)
+        return RegisterFormulaType(family, unit.Description, unit.ToBase, unit.FromBase);
+    return RegisterFactorType(family, unit.Description, unit.Factor);
+}
+
 TConvFamily RegisterUnitTable(std::string_view family, std::span<const TUnitRow> units) {
     const TConvFamily handle = RegisterFamily(family);
-    for (const TUnitRow& unit : units) {
-        if (unit.ToBase)
-            RegisterFormulaType(handle, unit.Description, unit.ToBase, unit.FromBase);
-        else
-            RegisterFactorType(handle, unit.Description, unit.Factor);
-    }
+    for (const TUnitRow& unit : units)
+        RegisterUnit(handle, unit);
     return handle;
 }
 

@@ -1,7 +1,7 @@
 #include "cli/NameLookup.h"
 
-#include "cli/CloseNames.h"
 #include "cli/CommandError.h"
+#include "names/CloseNames.h"
 #include "platform/LocaleCompare.h"
 
 #include <algorithm>

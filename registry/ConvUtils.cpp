@@ -162,6 +162,17 @@ void UnregisterFamily(TConvFamily family) {
     reg.families.Remove(family);
 }
 
+void UnregisterType(TConvType type) {
+    Registry& reg = Reg();
+    WriteGuard guard(reg.typeLock);
+    TConvTypeInfo* info = reg.types.At(type);
+    if (info == nullptr) return;
+    const auto family = reg.typesOf.find(info->Family());
+    family->second.Erase(*info);
+    if (family->second.Empty()) reg.typesOf.erase(family);
+    reg.types.Remove(type);
+}
+
 void ClearRegistry() {
     Registry& reg = Reg();
     {

@@ -134,6 +134,8 @@ TConvType RegisterFormulaType(TConvFamily family, std::string_view description,
 
 // Removes the family and every type of it (also types another catalogue added). Unknown: no-op.
 void UnregisterFamily(TConvFamily family);
+// Removes one type from its family; its handle is not given again. Unknown: no-op.
+void UnregisterType(TConvType type);
 // Destroys every record; the counters stay where they are.
 void ClearRegistry();
 

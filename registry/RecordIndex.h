@@ -45,6 +45,8 @@ public:
     std::vector<Handle> HandlesInRegistrationOrder() const { return HandlesOf(byHandle_); }
     std::vector<Handle> HandlesInDescriptionOrder() const { return HandlesOf(byDescription_); }
 
+    bool Empty() const noexcept { return byHandle_.empty(); }
+
     void Clear() noexcept {
         byHandle_.clear();
         byDescription_.clear();

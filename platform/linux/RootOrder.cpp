@@ -7,12 +7,14 @@ namespace menzar {
 namespace {
 
 // The characters in the root collation's primary order, lowest first: blank, punctuation,
-// symbols, digits, letters. A capital letter differs from its small one, and "²" and "³" from
-// "2" and "3", only at the third strength, so at the second they weigh the same. Each of these
-// characters has exactly one primary weight and takes part in no contraction, so texts of them
-// compare character by character, the shorter first when one begins the other.
-constexpr std::u32string_view Order =
-    U" _-,;:!?.\u00B7'\"()[]{}@*/\\&#%`^\u00B0+<=>|~$0123456789abcdefghijklmnopqrstuvwxyz";
+// symbols, currency signs, digits, Latin letters, the micro sign. A capital letter differs from
+// its small one, and "²" and "³" from "2" and "3", only at the third strength, so at the second
+// they weigh the same. Each of these characters has exactly one primary weight and takes part in
+// no contraction, so texts of them compare character by character, the shorter first when one
+// begins the other. (Letters with accents differ at the second strength, which is compared only
+// after all of the first: they are left to ICU.)
+constexpr std::u32string_view Order = U" _-,;:!?.\u00B7'\"()[]{}@*/\\&#%`^\u00B0+<=>|~$\u00A3\u00A5"
+                                      U"0123456789abcdefghijklmnopqrstuvwxyz\u00B5";
 
 // By code point up to U+00FF: 0 for a character outside the order, else 1 and up in its sequence.
 constexpr std::array<unsigned char, 0x100> Weights = [] {

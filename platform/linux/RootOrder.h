@@ -1,8 +1,9 @@
 #pragma once
 // The order of ICU's root collation at strength secondary on texts of printable ASCII characters
-// and the signs "²", "³", "·" and "°", known without loading ICU: nearly every comparison the
-// program makes is between such texts (every catalogue name is one), and making ICU's collator
-// costs more than the whole rest of a short run. The tests prove it against ICU itself.
+// and the signs "²", "³", "·", "°", "µ", "£" and "¥", known without loading ICU: nearly every
+// comparison the program makes is between such texts (every catalogue name is one, and nearly
+// every alias), and loading ICU costs more than the whole rest of a short run. The tests prove it
+// against ICU itself.
 
 #include <optional>
 #include <string_view>

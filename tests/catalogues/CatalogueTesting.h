@@ -4,12 +4,15 @@
 
 #include "catalogues/CustConvs.h"
 #include "catalogues/EuroConv.h"
+#include "catalogues/EverydayConvs.h"
 #include "catalogues/StdConvs.h"
 #include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iomanip>
 #include <span>
@@ -30,7 +33,9 @@ inline void StartCatalogues() {
     RegisterEngineeringCatalogue();
 }
 
+// The everyday catalogue ends first, as in the program, whether a test turned it on or not.
 inline void StopCatalogues() {
+    UnregisterEverydayCatalogue();
     UnregisterEngineeringCatalogue();
     UnregisterEuroCatalogue();
     UnregisterStandardCatalogue();
@@ -88,6 +93,20 @@ inline void ExpectConversions(std::string_view family,
         EXPECT_EQ(result, c.Expected)
             << std::setprecision(17) << c.Value << " " << c.From << " -> " << result << " " << c.To;
     }
+}
+
+// True when stored is the double nearest to the exact quotient numerator / denominator, a value
+// below 2^53 whose terms keep the products below 2^128.
+inline bool IsNearestDouble(double stored, std::uint64_t numerator, std::uint64_t denominator) {
+    int exponent = 0;
+    const double fraction = std::frexp(stored, &exponent);
+    const auto significand = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
+    const int shift = 1 - (exponent - 53); // stored = significand * 2^(exponent - 53)
+    const unsigned __int128 target = static_cast<unsigned __int128>(numerator) << shift;
+    // |stored - numerator / denominator| <= half a unit in the last place, scaled by
+    // 2^shift * denominator.
+    return (2 * significand - 1) * denominator <= target &&
+           target <= (2 * significand + 1) * denominator;
 }
 
 // One unit as its catalogue's table documents it: a factor type with the number of base units in

@@ -100,45 +100,31 @@ TEST_F(CustConvs, ConvertsAsTheFactorsDictate) {
     ExpectConversions("Volume", {{1, "barrel", "CubicMeters", 0.159}});
 }
 
-// True when stored is the double nearest to the exact quotient 10^scale / n.
-bool IsNearestDoubleToQuotient(double stored, std::uint64_t n, int scale) {
-    int exponent = 0;
-    const double fraction = std::frexp(stored, &exponent);
-    const auto significand = static_cast<unsigned __int128>(std::ldexp(fraction, 53));
-    const int shift = 1 - (exponent - 53); // stored = significand * 2^(exponent - 53)
-    unsigned __int128 target = 1;
-    for (int i = 0; i < scale; ++i)
-        target *= 10;
-    target <<= shift;
-    // |stored - 10^scale / n| <= half a unit in the last place, scaled by 2^shift * n.
-    return (2 * significand - 1) * n <= target && target <= (2 * significand + 1) * n;
-}
-
 TEST_F(CustConvs, ReciprocalFactorsAreTheExactQuotientsRoundedOnce) {
     struct Case {
         const char* Family;
         const char* Type;
         const char* Base;
         double Stored;
-        std::uint64_t Digits; // x = Digits / 10^Scale
-        int Scale;
+        std::uint64_t Numerator; // 1/x = Numerator / Denominator
+        std::uint64_t Denominator;
         double X;
         bool AboveDoubleDivision;
     };
     const Case cases[] = {
-        {"Volume Flow", "m³/hr", "m³/s", 0.0002777777777777778, 3600, 0, 3600, false},
-        {"Volume Flow", "cfm", "m³/s", 0.00047192071731949034, 2119, 0, 2119, false},
-        {"Mass Flow", "lb/s", "kg/s", 0.45351473922902497, 2205, 3, 2.205, true},
-        {"Mass Flow", "lb/hr", "kg/s", 0.00012597631645250694, 7938, 0, 7938, false},
-        {"Heat Flow Rate", "Btu/hr", "kW", 0.0002929973630237328, 3413, 0, 3413, false},
-        {"Heat Flow Rate", "kCal/hr", "kW", 0.0011630611770179111, 8598, 1, 859.8, false},
-        {"Specific Volume", "ft³/lb", "m³/kg", 0.062421972534332085, 1602, 2, 16.02, false},
-        {"Velocity", "ft/s", "m/s", 0.3047851264858275, 3281, 3, 3.281, true},
-        {"Velocity", "fpm", "m/s", 0.00508001016002032, 19685, 2, 196.85, false},
+        {"Volume Flow", "m³/hr", "m³/s", 0.0002777777777777778, 1, 3600, 3600, false},
+        {"Volume Flow", "cfm", "m³/s", 0.00047192071731949034, 1, 2119, 2119, false},
+        {"Mass Flow", "lb/s", "kg/s", 0.45351473922902497, 1000, 2205, 2.205, true},
+        {"Mass Flow", "lb/hr", "kg/s", 0.00012597631645250694, 1, 7938, 7938, false},
+        {"Heat Flow Rate", "Btu/hr", "kW", 0.0002929973630237328, 1, 3413, 3413, false},
+        {"Heat Flow Rate", "kCal/hr", "kW", 0.0011630611770179111, 10, 8598, 859.8, false},
+        {"Specific Volume", "ft³/lb", "m³/kg", 0.062421972534332085, 100, 1602, 16.02, false},
+        {"Velocity", "ft/s", "m/s", 0.3047851264858275, 1000, 3281, 3.281, true},
+        {"Velocity", "fpm", "m/s", 0.00508001016002032, 100, 19685, 196.85, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Convert(1, c.Family, c.Type, c.Base), c.Stored) << c.Type;
-        EXPECT_TRUE(IsNearestDoubleToQuotient(c.Stored, c.Digits, c.Scale)) << c.Type;
+        EXPECT_TRUE(testing::IsNearestDouble(c.Stored, c.Numerator, c.Denominator)) << c.Type;
         const double division = 1.0 / c.X;
         EXPECT_EQ(c.AboveDoubleDivision ? std::nextafter(division, 1.0) : division, c.Stored)
             << c.Type;

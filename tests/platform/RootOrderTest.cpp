@@ -1,5 +1,6 @@
 #include "platform/linux/RootOrder.h"
 #include "app/ConversionModules.h"
+#include "names/AliasTable.h"
 #include "platform/LocaleCompare.h"
 #include "platform/linux/UserCollator.h"
 #include "registry/ConvUtils.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -44,13 +46,25 @@ std::vector<std::string> CatalogueNames() {
     return names;
 }
 
+// Those and every description, symbol and name of the alias table, the everyday units' included.
+std::vector<std::string> AllNames() {
+    std::vector<std::string> names = CatalogueNames();
+    for (const TAliasStep& step : AliasTable()) {
+        names.emplace_back(step.Description);
+        for (std::string_view list : {step.Symbols, step.Names})
+            for (const auto name : std::views::split(list, '|'))
+                if (!name.empty()) names.emplace_back(name.begin(), name.end());
+    }
+    return names;
+}
+
 // The empty text and each character of the order, a little beyond: the printable ASCII ones, the
 // four signs, and their Latin-1 neighbours.
 std::vector<std::string> Characters() {
     std::vector<std::string> texts = {""};
     for (char c = ' '; c <= '~'; ++c)
         texts.emplace_back(1, c);
-    for (const char* sign : {"²", "³", "·", "°", "¹", "µ", "×", "é", "ß"})
+    for (const char* sign : {"²", "³", "·", "°", "µ", "£", "¥", "¹", "×", "é", "ß", "€", "′"})
         texts.emplace_back(sign);
     return texts;
 }
@@ -89,7 +103,9 @@ TEST(RootOrder, DecidesForItsCharactersOnly) {
         {"m³/s", "M3/S", 0},
         {"kg·m", "kg m", 1},
         {"°F", "F", -1},
-        {"µm", "m", std::nullopt},
+        {"µm", "zm", 1},
+        {"£", "$", 1},
+        {"é", "e", std::nullopt},
         {"Tab\t", "Tab", std::nullopt},
         {"Bell\x07", "Bell", std::nullopt},
         {"cut\xC2", "cut", std::nullopt},
@@ -101,10 +117,9 @@ TEST(RootOrder, DecidesForItsCharactersOnly) {
 TEST(RootOrder, AgreesWithTheRootCollation) {
     const auto root = Collator(icu::Locale::getRoot());
     ExpectSameOrder(*root, Characters());
-    const std::vector<std::string> names = CatalogueNames();
-    for (const std::string& name : names)
+    for (const std::string& name : CatalogueNames())
         EXPECT_TRUE(CompareInRootOrder(name, name)) << name;
-    ExpectSameOrder(*root, names);
+    ExpectSameOrder(*root, AllNames());
 
     // Each character is compared on its own only when none joins a neighbour into one weight
     // and none weighs more than once.
@@ -127,7 +142,7 @@ TEST(RootOrder, HoldsInEveryTrustedLocale) {
     EXPECT_FALSE(KeepsRootOrder("tr_TR"));
     EXPECT_FALSE(KeepsRootOrder("EN"));
 
-    const std::vector<std::string> names = CatalogueNames();
+    const std::vector<std::string> names = AllNames();
     int32_t count = 0;
     const icu::Locale* locales = icu::Collator::getAvailableLocales(count);
     int trusted = 0;
@@ -152,7 +167,7 @@ TEST(RootOrder, HoldsInEveryTrustedLocale) {
 
 // Under the locale ctest gives the process, the program's comparison and its collator agree.
 TEST(RootOrder, CompareTextIsTheCollatorsOrder) {
-    const std::vector<std::string> names = CatalogueNames();
+    const std::vector<std::string> names = AllNames();
     for (const std::string& a : names)
         for (const std::string& b : names)
             ASSERT_EQ(CompareText(a, b), CompareByCollator(a, b)) << a << " | " << b;

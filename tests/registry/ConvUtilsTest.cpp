@@ -251,6 +251,32 @@ TEST_F(ConvUtilsTest, ListsByDescriptionFollowTheComparisonAndForgetUnregistered
     EXPECT_EQ(ListFamiliesByDescription(), (TConvFamilyArray{again, volume, flow}));
 }
 
+TEST_F(ConvUtilsTest, UnregisteringATypeLeavesItsFamilyAndTheOtherTypes) {
+    const TConvFamily distance = RegisterFamily("Distance");
+    const TConvType meters = RegisterFactorType(distance, "Meters", 1);
+    const TConvType feet = RegisterFactorType(distance, "Feet", 0.3048);
+    const TConvType yards = RegisterFactorType(distance, "Yards", 0.9144);
+    const TConvFamily area = RegisterFamily("Area");
+    const TConvType areaFeet = RegisterFactorType(area, "Feet", 0.09290304);
+
+    UnregisterType(feet);
+    UnregisterType(feet);
+    UnregisterType(IllegalType);
+    UnregisterType(99);
+    EXPECT_EQ(ListFamilies(), (TConvFamilyArray{distance, area}));
+    EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, yards}));
+    EXPECT_EQ(ListTypes(area), TConvTypeArray{areaFeet});
+    EXPECT_EQ(LookupType(feet), nullptr);
+    EXPECT_EQ(TypeDescription(feet), "[$00000002]");
+    EXPECT_THROW(ConvertValue(1, feet, meters), EConversionError);
+    EXPECT_EQ(ConvertValue(1, yards, meters), 0.9144);
+
+    // The description is free again in its family, under a new handle.
+    EXPECT_EQ(RegisterFactorType(distance, "feet", 0.3048), 5);
+    EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, yards, 5}));
+    EXPECT_EQ(ListTypesByDescription(distance), (TConvTypeArray{5, meters, yards}));
+}
+
 TEST_F(ConvUtilsTest, CountersRefuseToPassTheLargestHandle) {
     for (int i = 1; i <= 65535; ++i)
         UnregisterFamily(RegisterFamily("F"));

@@ -1,4 +1,4 @@
-#include "cli/CloseNames.h"
+#include "names/CloseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,14 @@ TEST(CloseNames, AThirdOfTheLength) {
     EXPECT_EQ(CloseNames("abcdefXYZ", candidates), candidates); // 3 edits for 9 characters
     EXPECT_EQ(CloseNames("abcdeWXYZ", candidates), Names{});    // 4 edits
     EXPECT_EQ(CloseNames("abcdefgh", candidates), candidates);  // 1 edit for 8 characters
+}
+
+// A longer name gets no search: it would take time in the square of its length.
+TEST(CloseNames, SixtyFourBytesAtMost) {
+    const std::string longest(MaxHintedNameBytes, 'm');
+    const Names candidates{longest.substr(1), longest + "x"};
+    EXPECT_EQ(CloseNames(longest, candidates), candidates);
+    EXPECT_EQ(CloseNames(longest + "m", candidates), Names{});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "cli/CloseNames.h"
+#include "names/CloseNames.h"
 
 #include "platform/LocaleCompare.h"
 #include "platform/Utf8.h"
@@ -39,6 +39,7 @@ std::size_t EditDistance(const std::u32string& a, const std::u32string& b) {
 
 std::vector<std::string> CloseNames(std::string_view name,
                                     std::span<const std::string> candidates) {
+    if (name.size() > MaxHintedNameBytes) return {};
     const std::u32string folded = Folded(name);
     const std::size_t limit = std::max<std::size_t>(1, folded.size() / 3);
 

@@ -1,0 +1,20 @@
+#pragma once
+// The everyday catalogue: units met outside engineering work, added on request rather than at
+// start-up. It puts further units into six engineering families (Velocity, Energy, Power, Heat
+// Flow Rate, Volume Flow, Pressure) and registers four families of its own (Force, Torque, Fuel
+// Economy, Angle). It needs the engineering catalogue, and must be unregistered before that one.
+
+namespace menzar {
+
+// Registers the catalogue in the order of its table, once: while it is registered a second call
+// does nothing. A failed registration removes whatever it had added before the failure
+// propagates.
+void RegisterEverydayCatalogue();
+
+// Removes exactly what the registration added (its units in the engineering families and its own
+// families), leaving the other catalogues as they were. Does nothing while not registered.
+void UnregisterEverydayCatalogue();
+
+bool EverydayCatalogueRegistered();
+
+} // namespace menzar

@@ -1,0 +1,77 @@
+#pragma once
+// The one query language of the command line, the window's Find and the desktop search:
+//
+//   [VALUE] FROM [to|in|into|-> TO]
+//
+// Words are separated by blanks (spaces and tabs). VALUE is a word the value box reads as a
+// number (NumberText's ParseNumber), or the number at the start of the first word when a unit
+// follows it directly ("6ft", "98.6°F", "-40°C"). The connecting word is matched ignoring ASCII
+// case; "->" may also stand glued between the names ("ft->m"). "to", "into" and "->" always
+// connect; "in" connects only with names on both sides, as it also names the inch ("1 in in cm").
+// Where several words could connect, the last one does.
+
+#include "platform/Exception.h"
+#include "registry/ConvUtils.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menzar {
+
+// A text that is no query; the message says what is missing, e.g. "missing FROM after the VALUE".
+class EQueryError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The parts of a query as written (blanks around them removed).
+struct TQueryText {
+    std::optional<std::string> Value; // nothing when the query names no VALUE
+    std::string From;
+    std::optional<std::string> To;
+};
+
+// Reads the query. Raises EQueryError for a blank text ("missing VALUE and FROM"), a VALUE alone
+// ("missing FROM after the VALUE"), and a connecting word without a name before it ("missing FROM
+// before 'to'") or after it ("missing TO after 'to'").
+TQueryText ReadQuery(std::string_view text);
+
+// How far the names of a query lead among the registered units.
+enum class TResolveOutcome {
+    Found,          // Family, From and, when asked for, To hold the units
+    Unknown,        // UnknownName names no registered unit of the scope
+    Everyday,       // UnknownName names units only the everyday catalogue registers, and it is
+                    // not registered: register it and resolve again
+    NoCommonFamily, // both names are known, but no family of the scope has both
+    Ambiguous,      // several families fit; Families lists them in registration order
+};
+
+struct TResolvedUnits {
+    TResolveOutcome Outcome = TResolveOutcome::Unknown;
+    TConvFamily Family = IllegalFamily;
+    TConvType From = IllegalType;
+    std::optional<TConvType> To;
+    std::string_view UnknownName;      // Unknown, Everyday: `from` or `to`
+    std::vector<TConvFamily> Families; // Ambiguous
+};
+
+// Finds the units `from` and `to` name among the registered families, or only in `family` when
+// given. A name finds the units whose description it is (FindType); only when it is no
+// description in the scope, the units the name index gives for it. Where a name finds units of
+// several families, the families that also have a unit `to` names decide. `from` is judged
+// before `to`. Throws nothing but what the registry raises (its "not running" error).
+TResolvedUnits ResolveUnits(std::string_view from, std::optional<std::string_view> to,
+                            std::optional<TConvFamily> family);
+
+// A query resolved: its units and its VALUE as the value box reads it (1 when the query names
+// none; nothing for a number too large for a double, which the converter shows as "Cannot parse
+// value").
+struct TResolvedQuery {
+    TResolvedUnits Units;
+    std::optional<double> Value;
+};
+TResolvedQuery ResolveQuery(const TQueryText& query, std::optional<TConvFamily> family);
+
+} // namespace menzar

@@ -1,0 +1,215 @@
+// The query reader's grammar, and queries resolved against the registered catalogues and against a
+// registry holding every unit of the alias table.
+
+#include "names/Query.h"
+#include "names/NameIndex.h"
+#include "tests/catalogues/CatalogueTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace menzar {
+namespace {
+
+using Text = std::optional<std::string>;
+
+TEST(ReadQuery, Grammar) {
+    const struct {
+        const char* text;
+        Text value;
+        std::string from;
+        Text to;
+    } rows[] = {
+        {"6 ft to m", "6", "ft", "m"},
+        {"6 ft in m", "6", "ft", "m"},
+        {"6 ft into m", "6", "ft", "m"},
+        {"6 ft -> m", "6", "ft", "m"},
+        {"6ft->m", "6", "ft", "m"},
+        {"6 ft TO m", "6", "ft", "m"},
+        {"6ft", "6", "ft", {}},
+        {"98.6°F in °C", "98.6", "°F", "°C"},
+        {"-40°C to F", "-40", "°C", "F"},
+        {"1e3m to km", "1e3", "m", "km"},
+        {"6em", "6", "em", {}},     // an exponent needs its digits
+        {"2,5 m", {}, "2,5 m", {}}, // no number ends at a comma
+        {"1/2 cup", {}, "1/2 cup", {}},
+        {"  -.5   Kelvin  ", "-.5", "Kelvin", {}},
+        {"1e400 Acres", "1e400", "Acres", {}}, // a number too large for a double is a number
+        {"ft to m", {}, "ft", "m"},
+        {"Acres", {}, "Acres", {}},
+        {"1 in in cm", "1", "in", "cm"}, // "in" connects only between names
+        {"1 in", "1", "in", {}},
+        {"1 in to cm", "1", "in", "cm"},
+        {"1 sq in in sq cm", "1", "sq in", "sq cm"}, // the last one connects
+        {"1 ft in", "1", "ft in", {}},
+        {"1 m head\tto ft  head", "1", "m head", "ft  head"},
+        {"10 L/100 km to mpg US", "10", "L/100 km", "mpg US"},
+        {"1 to to m", "1", "to", "m"},
+    };
+    for (const auto& row : rows) {
+        const TQueryText query = ReadQuery(row.text);
+        EXPECT_EQ(query.Value, row.value) << row.text;
+        EXPECT_EQ(query.From, row.from) << row.text;
+        EXPECT_EQ(query.To, row.to) << row.text;
+    }
+}
+
+TEST(ReadQuery, Errors) {
+    const struct {
+        const char* text;
+        const char* message;
+    } rows[] = {
+        {"", "missing VALUE and FROM"},        {" \t ", "missing VALUE and FROM"},
+        {"6", "missing FROM after the VALUE"}, {"6 to m", "missing FROM before 'to'"},
+        {"6 ft To", "missing TO after 'To'"},  {"->", "missing FROM before '->'"},
+        {"6 ft ->", "missing TO after '->'"},
+    };
+    for (const auto& row : rows) {
+        try {
+            ReadQuery(row.text);
+            ADD_FAILURE() << row.text;
+        } catch (const EQueryError& error) {
+            EXPECT_STREQ(error.what(), row.message) << row.text;
+        }
+    }
+}
+
+// Texts of any size and bytes read in one pass, without a crash.
+TEST(ReadQuery, HostileTexts) {
+    const std::string words = [] {
+        std::string text;
+        for (int i = 0; i < 100000; ++i)
+            text += "in ";
+        return text;
+    }();
+    const TQueryText query = ReadQuery(words);
+    EXPECT_EQ(query.From.size() + query.To->size(), words.size() - 5);
+    EXPECT_EQ(ReadQuery("\xff\xfe to \x01").To, "\x01");
+    EXPECT_EQ(ReadQuery(std::string(1 << 20, '-')).From.size(), 1u << 20);
+}
+
+class ResolveTest : public testing::CataloguesTest {
+protected:
+    // "Family: from -> to", or the outcome's name.
+    static std::string Described(const TResolvedUnits& units) {
+        switch (units.Outcome) {
+        case TResolveOutcome::Found:
+            return FamilyDescription(units.Family) + ": " + TypeDescription(units.From) +
+                   (units.To ? " -> " + TypeDescription(*units.To) : "");
+        case TResolveOutcome::Unknown:
+            return "unknown " + std::string(units.UnknownName);
+        case TResolveOutcome::Everyday:
+            return "everyday " + std::string(units.UnknownName);
+        case TResolveOutcome::NoCommonFamily:
+            return "no common family";
+        case TResolveOutcome::Ambiguous: {
+            std::string text = "several:";
+            for (const TConvFamily family : units.Families)
+                text += " " + FamilyDescription(family);
+            return text;
+        }
+        }
+        return {};
+    }
+};
+
+TEST_F(ResolveTest, Queries) {
+    const struct {
+        const char* query;
+        const char* family;
+        const char* resolved;
+    } rows[] = {
+        {"6 ft to m", nullptr, "Distance: Feet -> Meters"},
+        {"1 Acres SquareFeet", nullptr, "unknown Acres SquareFeet"},
+        {"1 acre in sq ft", nullptr, "Area: Acres -> SquareFeet"},
+        {"98.6°F in °C", nullptr, "Temperature: Fahrenheit -> Celsius"},
+        {"98.6 degF to degC", nullptr, "Temperature: Fahrenheit -> Celsius"},
+        {"1 m3/s -> m³/hr", nullptr, "Volume Flow: m³/s -> m³/hr"},
+        {"1 cu m/s to cfm", nullptr, "Volume Flow: m³/s -> cfm"},
+        {"1 ton", nullptr, "several: Mass Heat Flow Rate"},
+        {"1 Tons", nullptr, "several: Mass Heat Flow Rate"},
+        {"1 ton to kW", nullptr, "Heat Flow Rate: Tons -> kW"}, // the other unit decides
+        {"1 ton to lb", nullptr, "Mass: Tons -> Pounds"},
+        {"1 ton", "Heat Flow Rate", "Heat Flow Rate: Tons"}, // or the family
+        {"1 kW", "Power", "Power: kW"},
+        {"1 t to lb", nullptr, "Mass: MetricTons -> Pounds"},
+        {"1 gal to L", nullptr, "Volume: FluidGallons -> Liters"},
+        {"1 kcal/h to kW", nullptr, "Heat Flow Rate: kCal/hr -> kW"},
+        {"1 m to lb", nullptr, "no common family"},
+        {"1 m", "Mass", "unknown m"},
+        {"60 mph to km/h", nullptr, "everyday mph"},
+        {"60 m/s to mph", nullptr, "everyday mph"},
+        {"1 N", nullptr, "everyday N"},
+        {"1 N", "Mass", "unknown N"},
+        {"1 kcal to kJ", nullptr, "everyday kcal"},
+        {"1 xyzzy to m", nullptr, "unknown xyzzy"},
+        {"1 m to xyzzy", nullptr, "unknown xyzzy"},
+        {"100 EUR to DEM", nullptr, "Euro: EUEuro -> GermanMarks"},
+        {"1 MM", nullptr, "unknown MM"},
+        {"1 Mm to mm", nullptr, "Distance: Megameters -> Millimeters"},
+    };
+    for (const auto& row : rows) {
+        const std::optional<TConvFamily> family =
+            row.family ? std::optional(testing::FamilyNamed(row.family)) : std::nullopt;
+        const TQueryText query = ReadQuery(row.query);
+        EXPECT_EQ(Described(ResolveQuery(query, family).Units), row.resolved) << row.query;
+    }
+}
+
+// A registered description wins over the names of other units, as FindType alone would find it.
+TEST_F(ResolveTest, DescriptionsComeFirst) {
+    RegisterFactorType(testing::FamilyNamed("Mass"), "ft", 1);
+    EXPECT_EQ(Described(ResolveUnits("ft", std::nullopt, std::nullopt)), "Mass: ft");
+    EXPECT_EQ(Described(ResolveUnits("FT", "lb", std::nullopt)), "Mass: ft -> Pounds");
+    EXPECT_EQ(Described(ResolveUnits("feet", "m", std::nullopt)), "Distance: Feet -> Meters");
+}
+
+TEST_F(ResolveTest, Values) {
+    const struct {
+        const char* query;
+        std::optional<double> value;
+    } rows[] = {
+        {"ft to m", 1.0}, {"6ft to m", 6.0},         {"-.5 K", -0.5},
+        {"0.1 m", 0.1},   {"1e400 m", std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ResolveQuery(ReadQuery(row.query), std::nullopt).Value, row.value) << row.query;
+}
+
+// A registry that holds every unit of the table, the everyday ones included.
+class WholeTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StopConversionRegistry();
+        StartConversionRegistry();
+        for (const TIndexedUnit& unit : IndexedUnits()) {
+            TConvFamily family = IllegalFamily;
+            if (!FindFamily(unit.Unit.Family, family)) family = RegisterFamily(unit.Unit.Family);
+            RegisterFactorType(family, unit.Unit.Unit, 1);
+        }
+    }
+    void TearDown() override { StopConversionRegistry(); }
+};
+
+// Every name, alone, finds its own unit, or its family among several; no description of another
+// unit hides it.
+TEST_F(WholeTableTest, EveryNameFindsItsUnit) {
+    for (const TIndexedUnit& unit : IndexedUnits()) {
+        const TConvFamily family = testing::FamilyNamed(unit.Unit.Family);
+        const TConvType type = testing::TypeNamed(unit.Unit.Family, unit.Unit.Unit);
+        for (const TAlias& alias : unit.Aliases) {
+            const TResolvedUnits alone = ResolveUnits(alias.Text, std::nullopt, std::nullopt);
+            const bool found = alone.Outcome == TResolveOutcome::Found && alone.From == type;
+            const bool among = alone.Outcome == TResolveOutcome::Ambiguous &&
+                               std::ranges::find(alone.Families, family) != alone.Families.end();
+            EXPECT_TRUE(found || among) << alias.Text << " of " << unit.Unit.Unit;
+            const TResolvedUnits scoped = ResolveUnits(alias.Text, std::nullopt, family);
+            EXPECT_EQ(scoped.From, type) << alias.Text << " of " << unit.Unit.Unit;
+        }
+    }
+}
+
+} // namespace
+} // namespace menzar
