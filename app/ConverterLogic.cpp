@@ -2,20 +2,14 @@
 
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
-#include "platform/LocaleCompare.h"
 #include "registry/ConvUtils.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace menzar {
 namespace {
 
 constexpr std::string_view NoBaseType = "No base type";
-
-bool SortsBefore(const TListEntry& a, const TListEntry& b) {
-    return CompareText(a.Text, b.Text) < 0;
-}
 
 // The position itself when it names an entry of the list, else -1 (none).
 template <typename List> int PositionIn(const List& list, int position) {
@@ -38,9 +32,9 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     selectedFamily_ = -1;
     typesFamily_ = -1;
     families_.clear();
-    for (const TConvFamily family : ListFamilies())
+    // The registry keeps its families in the list's order, so sorting costs no comparison here.
+    for (const TConvFamily family : ListFamiliesByDescription())
         families_.push_back({FamilyDescription(family), family});
-    std::sort(families_.begin(), families_.end(), SortsBefore);
     selectedFamily_ = PositionIn(families_, saved.ConvFamily);
     view_.FamiliesChanged();
 
@@ -60,11 +54,9 @@ void TConverterLogic::ConvFamiliesChange() {
     if (selectedFamily_ < 0) return;
     selectedType_ = -1;
     types_.clear();
-    for (const TConvType type : ListTypes(families_[selectedFamily_].Handle)) {
-        TListEntry entry{TypeDescription(type), type};
-        const auto place = std::upper_bound(types_.begin(), types_.end(), entry, SortsBefore);
-        types_.insert(place, std::move(entry));
-    }
+    // Each entry's sorted place is its place in the registry's own description order.
+    for (const TConvType type : ListTypesByDescription(families_[selectedFamily_].Handle))
+        types_.push_back({TypeDescription(type), type});
     selectedType_ = types_.empty() ? -1 : 0;
     typesFamily_ = selectedFamily_;
     view_.TypesChanged();
