@@ -61,6 +61,9 @@ TEST_F(PackageTest, HoldsEverythingAnInstalledMenzarNeeds) {
              "usr/share/man/man1/menzar-convert.1.gz",
              "usr/share/doc/menzar/copyright",
              "usr/share/doc/menzar/changelog.gz",
+             "usr/share/bash-completion/completions/menzar-convert",
+             "usr/share/zsh/vendor-completions/_menzar-convert",
+             "usr/share/fish/vendor_completions.d/menzar-convert.fish",
          })
         EXPECT_TRUE(fs::is_regular_file(root_ / file)) << file;
 }
