@@ -2,9 +2,9 @@
 // The converter window's design in client pixels (96 dots per inch) and the rule that re-lays the
 // controls out whenever the window's size changes.
 //
-// The rule measures the outer width as the client width plus the designed frame difference,
-// whatever frame the window manager draws (app/WindowPlacement.h gives the frame the saved bounds
-// are measured with): the layout then fits inside the client area under any decoration.
+// The rule takes the outer width: the client width plus the frame the window is measured with
+// (app/WindowPlacement.h), the one its window manager draws, or the designed difference where
+// none does.
 
 namespace menzar {
 

@@ -3,10 +3,9 @@
 
 #include "cli/Commands.h"
 #include "cli/MessageText.h"
+#include "platform/StandardStreams.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -14,17 +13,12 @@
 
 namespace {
 
-// "menzar-convert: <message>" on standard error; a usage error adds where to find the usage.
+// "menzar-convert: <message>" on standard error, bytes that are not UTF-8 escaped; a usage error
+// adds where to find the usage.
 int Fail(std::string_view message, bool usage) {
-    const std::string text = menzar::EscapedText(message);
-    std::fprintf(stderr, "menzar-convert: %.*s\n", static_cast<int>(text.size()), text.data());
-    if (usage) std::fputs("Try 'menzar-convert --help'.\n", stderr);
+    menzar::WriteStandardError("menzar-convert: " + menzar::EscapedText(message) + "\n");
+    if (usage) menzar::WriteStandardError("Try 'menzar-convert --help'.\n");
     return menzar::ExitError;
-}
-
-// The whole text on standard output; false when it was refused (a full disc, a closed file).
-bool Write(std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
 // One line of standard input without its line end; false at the end of the input.
@@ -42,26 +36,19 @@ bool ReadLine(std::string& line) {
     return !line.empty();
 }
 
-int WriteError() {
-    return Fail(std::string("write error: ") + std::strerror(errno), false);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
+        const std::vector<std::string> words = menzar::CommandArguments(argc, argv);
+        const std::vector<std::string_view> arguments(words.begin(), words.end());
         const menzar::TCommand command = menzar::ParseCommandLine(arguments);
-        if (command.Kind == menzar::TCommandKind::Batch) {
-            bool written = true;
-            const menzar::TExitStatus status =
-                menzar::RunBatch(command, ReadLine, [&](const std::string& line) {
-                    written = written && Write(line + "\n");
-                });
-            return written && std::fflush(stdout) == 0 ? status : WriteError();
-        }
+        if (command.Kind == menzar::TCommandKind::Batch)
+            return menzar::RunBatch(command, ReadLine, [](const std::string& line) {
+                menzar::WriteStandardOutput(line + "\n");
+            });
         const menzar::TCommandResult result = menzar::RunCommand(command);
-        if (!Write(result.Output) || std::fflush(stdout) != 0) return WriteError();
+        menzar::WriteStandardOutput(result.Output);
         return result.Status;
     } catch (const menzar::EUsageError& error) {
         return Fail(error.what(), true);

@@ -4,110 +4,43 @@
 
 #include "app/ConverterLogic.h"
 #include "tests/catalogues/CatalogueTesting.h"
-#include "tests/platform/TempHome.h"
+#include "tests/cli/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#ifndef _WIN32
+#include "tests/platform/TempHome.h"
 
-extern char** environ;
+#include <filesystem>
+#endif
 
 namespace menzar {
 namespace {
 
 using Args = std::vector<std::string>;
 using Lines = std::vector<std::string>;
+using test::TOutput;
+using test::TRun;
 
-struct TRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+TRun RunProgram(const Args& args, TOutput output = TOutput::Captured) {
+    return test::RunProgram(MENZAR_CONVERT_PROGRAM, args, output);
+}
 
-// A pipe whose ends are closed when it goes.
-class TPipe {
-public:
-    TPipe() {
-        if (pipe2(ends_.data(), O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    }
-    TPipe(const TPipe&) = delete;
-    TPipe& operator=(const TPipe&) = delete;
-    ~TPipe() {
-        CloseWriteEnd();
-        close(ends_[0]);
-    }
-    int ReadEnd() const { return ends_[0]; }
-    int WriteEnd() const { return ends_[1]; }
-    void CloseWriteEnd() {
-        if (ends_[1] >= 0) close(ends_[1]);
-        ends_[1] = -1;
-    }
+// Whether the system's comparison takes "3" and "³" as the same letter, as ICU's does on Linux;
+// Wine's CompareStringEx tells them apart, so there "m3/s" names no unit.
+#ifdef _WIN32
+constexpr bool SuperscriptsFold = false;
+#else
+constexpr bool SuperscriptsFold = true;
+#endif
 
-private:
-    std::array<int, 2> ends_{-1, -1};
-};
-
-// Runs the program with these arguments; its standard output goes to `outFile` instead of the
-// returned text when one is named, and its standard input comes from `inFile` when one is named.
-TRun RunProgram(const Args& args, const char* outFile = nullptr, const char* inFile = nullptr) {
-    std::vector<char*> argv{const_cast<char*>(MENZAR_CONVERT_PROGRAM)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    TPipe out, err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outFile != nullptr)
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile, O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_adddup2(&actions, out.WriteEnd(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
-    if (inFile != nullptr)
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inFile, O_RDONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " MENZAR_CONVERT_PROGRAM);
-    out.CloseWriteEnd();
-    err.CloseWriteEnd();
-
-    TRun run;
-    std::array<pollfd, 2> fds{{{out.ReadEnd(), POLLIN, 0}, {err.ReadEnd(), POLLIN, 0}}};
-    std::array<std::string*, 2> texts{&run.out, &run.err};
-    for (int open = 2; open > 0;) {
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
-            throw std::runtime_error("poll");
-        for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                texts[i]->append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+bool NeedsFolding(const Args& args) {
+    return !SuperscriptsFold && std::ranges::find(args, "m3/s") != args.end();
 }
 
 std::string Joined(const Lines& lines) {
@@ -238,6 +171,7 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"--", "-40", "Celsius", "Kelvin"}, "-40 Celsius = 233.15 Kelvin\n", 0},
         {{"Celsius", "--", "-40", "Kelvin"}, "", 2}, // "--" does not reorder the operands
         {{"-.5", "Kelvin", "Kelvin"}, "-.5 Kelvin = -0.5 Kelvin\n", 0},
+        {{"-0.5", "Kelvin", "Kelvin"}, "-0.5 Kelvin = -0.5 Kelvin\n", 0},
         {{"1e-3", "Kilometers", "Meters"}, "1e-3 Kilometers = 1 Meters\n", 0},
         {{" 42", "Feet", "Inches"}, " 42 Feet = 504 Inches\n", 0},
         {{"1", "m3/s", "m³/hr"}, "1 m³/s = 3600 m³/hr\n", 0},
@@ -257,6 +191,7 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"1", "Decameter", "Meters"}, "1 Decameters = 10 Meters\n", 0}, // a unit's common name
     };
     for (const auto& row : rows) {
+        if (NeedsFolding(row.args)) continue;
         const TRun run = RunProgram(row.args);
         EXPECT_EQ(run.out, row.out) << Described(row.args);
         EXPECT_EQ(run.status, row.status) << Described(row.args) << run.err;
@@ -306,8 +241,10 @@ TEST_F(ConvertProgramTest, JsonHasTheSameResults) {
          R"("result":{"text":"43560 SquareFeet","value":43560,"unit":"SquareFeet"}})"},
         {{"--list", "Power", "--json"}, R"({"family":"Power","units":["HP","kW"]})"},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
+        if (NeedsFolding(row.args)) continue;
         EXPECT_EQ(RunProgram(row.args).out, std::string(row.out) + "\n") << Described(row.args);
+    }
 
     Pick("Area", "Acres", "1");
     std::string lines;
@@ -340,6 +277,8 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"--frobnicate", "1", "Acres"},
          "menzar-convert: unknown option '--frobnicate'\n" + std::string(TryHelp)},
         {{"-x", "1", "Acres"}, "menzar-convert: unknown option '-x'\n" + std::string(TryHelp)},
+        {{"--familyMass", "1", "Tons"},
+         "menzar-convert: unknown option '--familyMass'\n" + std::string(TryHelp)},
         {{"1", "Acres", "--family"},
          "menzar-convert: option '--family' needs a NAME\n" + std::string(TryHelp)},
         {{"--list", "Area", "Mass"},
@@ -443,7 +382,9 @@ TEST_F(ConvertProgramTest, MoreAddsTheEverydayUnits) {
     EXPECT_EQ(RunProgram({"--list", "Force"}).out, "dyn\nkgf\nkN\nlbf\nN\n");
 }
 
-// One query a line, one answer a line; a failed line gives "error:" and exit status 2.
+#ifndef _WIN32
+// One query a line, one answer a line; a failed line gives "error:" and exit status 2. The queries
+// come from a file as standard input, through the shell's redirection.
 TEST_F(ConvertProgramTest, BatchMode) {
     const test::TempHome home;
     const std::string input = (home.Home() / "queries").string();
@@ -451,7 +392,12 @@ TEST_F(ConvertProgramTest, BatchMode) {
         std::FILE* file = std::fopen(input.c_str(), "wb");
         std::fputs(queries.c_str(), file);
         std::fclose(file);
-        return RunProgram(args, nullptr, input.c_str());
+        std::string command = "exec \"$0\"";
+        for (std::size_t i = 0; i < args.size(); ++i)
+            command += " \"$" + std::to_string(i + 1) + "\"";
+        Args shellArgs{"-c", command + " < \"" + input + "\"", MENZAR_CONVERT_PROGRAM};
+        shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+        return test::RunProgram("/bin/sh", shellArgs);
     };
     const TRun good = run("6 ft to m\n60 mph in km/h\r\n1e400 Acres to Ares\n1 barrel", {"-"});
     Pick("Volume", "barrel", "1"); // a query without TO: the family's lines on one line
@@ -484,6 +430,8 @@ TEST_F(ConvertProgramTest, BatchMode) {
     EXPECT_EQ(json.status, 2);
 }
 
+#endif
+
 TEST_F(ConvertProgramTest, HelpAndVersion) {
     for (const Args& args :
          {Args{"--help"}, Args{"-h"}, Args{"1", "Tons", "--help", "--version"}}) {
@@ -501,11 +449,16 @@ TEST_F(ConvertProgramTest, HelpAndVersion) {
 }
 
 TEST_F(ConvertProgramTest, AnOutputThatCannotBeWrittenIsAnError) {
-    const TRun run = RunProgram({"--list"}, "/dev/full");
+    const TRun run = RunProgram({"--list"}, TOutput::Refused);
+#ifdef _WIN32
+    EXPECT_EQ(run.err, "menzar-convert: write error: Pipe closed\n"); // Wine's text
+#else
     EXPECT_EQ(run.err, "menzar-convert: write error: No space left on device\n");
+#endif
     EXPECT_EQ(run.status, 2);
 }
 
+#ifndef _WIN32
 // A conversion needs no settings and no data folder: the user's folders stay as they were.
 TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     const test::TempHome home;
@@ -514,6 +467,7 @@ TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     EXPECT_EQ(RunProgram({"--version"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_empty(home.Home()));
 }
+#endif
 
 } // namespace
 } // namespace menzar

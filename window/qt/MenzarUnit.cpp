@@ -8,6 +8,8 @@
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitToolBar.h"
+#include "window/qt/MenzarUnitWindowAccessible.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -20,13 +22,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QSizeGrip>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <limits>
 
@@ -111,9 +115,9 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
       placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)),
       sequences_(programPath_, logic_) {
     InitMenzarResources();
+    InstallWindowAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
-    setWindowIcon(ProgramIcon());
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(design::FontPixelHeight);
@@ -132,9 +136,7 @@ template <typename... Args> auto TForm1::Guarded(void (TForm1::*handler)(Args...
 }
 
 void TForm1::CreateControls() {
-    ToolBar1 = Named(new QToolBar(this), "ToolBar1", tr("Tool bar"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(24, 24));
+    ToolBar1 = Named(new TToolBar(this), "ToolBar1", tr("Tool bar"));
     ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
     ToolButton1->setText(tr("&Help"));
     ToolButton1->setIcon(EmbeddedImage(QStringLiteral(":/menzar/help.png")));
@@ -144,7 +146,7 @@ void TForm1::CreateControls() {
     ToolButton1->setFixedHeight(design::ToolButtonHeight);
     ToolButton1->setFocusPolicy(Qt::NoFocus);
     ToolButton1->setToolTip(tr("Open the help page (Alt+H)"));
-    ToolBar1->addWidget(ToolButton1);
+    ToolBar1->AddButton(ToolButton1);
     connect(ToolButton1, &QToolButton::clicked, this, Guarded(&TForm1::ToolButton1Click));
 
     ConvFamilies = Named(new TFamilyBox(this), "ConvFamilies", tr("Family"));
@@ -178,6 +180,8 @@ void TForm1::CreateControls() {
 
     StatusBar1 = Named(new QStatusBar(this), "StatusBar1", tr("Status bar"));
     StatusBar1->setSizeGripEnabled(true);
+    // Read as a grip; its name says what it is for.
+    StatusBar1->findChild<QSizeGrip*>()->setAccessibleName(tr("Size grip"));
     // Unnamed, so assistive technology reads the sentence itself as the label's name, and the
     // label announces each new sentence as a change of its name.
     statusText_ = new QLabel(StatusBar1);
@@ -192,8 +196,20 @@ void TForm1::CreateControls() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The icon is read once the window's first picture is on the screen.
+    if (windowIcon().isNull()) windowHandle()->installEventFilter(this);
     // The window system's own show events (restoring from minimized) are no new showing.
     if (!event->spontaneous()) RunGuarded(errorBox_, [this] { FormShow(); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        // Queued, so it runs after the exposure has been painted and flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ProgramIcon()); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -239,18 +255,24 @@ void TForm1::MarkUnreadValue() {
 
 void TForm1::FormShow() {
     placement_.AdoptWindowManagerFrame();
+    // The frame may have changed and the client size not: the rule measures with the new one.
+    FormResize();
     sequences_.Show(placement_, PrimaryScreenArea(),
                     [this](const std::string& title) { setWindowTitle(ToQString(title)); });
 }
 
 void TForm1::FormClose() {
+    // Saving may wait a moment for another program that holds the settings.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto busy = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     sequences_.Close(placement_);
 }
 
 void TForm1::FormResize() {
     // The rule sets widths and lefts; tops stay, the lists keep their distance to the bottom edge
     // and the bars span the width.
-    const TResizeLayout rule = ResizeRule(width() + design::FrameWidth);
+    // The outer width is measured with the frame the window really has, as its placement is.
+    const TResizeLayout rule = ResizeRule(width() + placement_.Frame().Width());
     const int listHeight = height() - design::ConvTypes.Top - design::ListBottomGap;
     ConvTypes->setGeometry(design::ConvTypes.Left, design::ConvTypes.Top, rule.TypesWidth,
                            listHeight);

@@ -23,13 +23,13 @@
 class QLabel;
 class QLineEdit;
 class QStatusBar;
-class QToolBar;
 class QToolButton;
 
 namespace menzar {
 
 class TFamilyBox;
 class TListBox;
+class TToolBar;
 class TUpDown;
 
 // The Help button found no help page, or no program could open the one it found.
@@ -50,6 +50,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Sets the window icon after the first exposure of the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -87,7 +89,7 @@ private:
     TWidgetPlacement placement_;
     TFormSequences sequences_;
 
-    QToolBar* ToolBar1 = nullptr;
+    TToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;
     TFamilyBox* ConvFamilies = nullptr;
     QLineEdit* ConvValue = nullptr;

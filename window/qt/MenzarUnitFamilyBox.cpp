@@ -13,12 +13,20 @@ TFamilyBox::TFamilyBox(QWidget* parent) : QComboBox(parent) {
     InstallFamilyBoxAccessible();
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    auto* completer = new QCompleter(model(), this);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    setCompleter(completer);
+    // Completion is needed once the user types; until then the window starts without it.
+    setCompleter(nullptr);
     // Choosing from the list and typing both end here: choosing sets the text.
     connect(this, &QComboBox::editTextChanged, this, &TFamilyBox::TextChanged);
+}
+
+void TFamilyBox::focusInEvent(QFocusEvent* event) {
+    if (completer() == nullptr) {
+        auto* completion = new QCompleter(model(), this);
+        completion->setCaseSensitivity(Qt::CaseInsensitive);
+        completion->setCompletionMode(QCompleter::InlineCompletion);
+        setCompleter(completion);
+    }
+    QComboBox::focusInEvent(event);
 }
 
 void TFamilyBox::Mirror(const std::vector<TListEntry>& entries, int selected) {

@@ -25,6 +25,10 @@ public:
     // raising no Changed.
     void Mirror(const std::vector<TListEntry>& entries, int selected);
 
+protected:
+    // Typing needs the focus: the completion is made on the first focus.
+    void focusInEvent(QFocusEvent* event) override;
+
 signals:
     // The user changed the selection or the text; position as SelectedPosition.
     void Changed(int position);

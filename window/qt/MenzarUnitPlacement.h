@@ -23,6 +23,9 @@ public:
     // is mapped, so that the first frame the user sees is already in place.
     void AdoptWindowManagerFrame();
 
+    // The frame the window is measured with now.
+    const TFrameMargins& Frame() const noexcept { return frame_; }
+
     std::string Name() const override;
     int Left() const override;
     void SetLeft(int left) override;

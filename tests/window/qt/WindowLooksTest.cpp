@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSizeGrip>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
@@ -121,6 +123,42 @@ TEST_F(WindowLooksTest, AssistiveTechnologyReadsTheControlsByTheirRoles) {
         QAccessible::queryAccessibleInterface(&Get<QToolButton>("ToolButton1"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(QAccessible::Name), "Help");
+    QAccessibleInterface* toolBar =
+        QAccessible::queryAccessibleInterface(&Get<QWidget>("ToolBar1"));
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(toolBar->role(), QAccessible::ToolBar);
+    EXPECT_EQ(toolBar->text(QAccessible::Name), "Tool bar");
+}
+
+TEST_F(WindowLooksTest, TheHelpButtonSitsInTheToolBarAtTheDesignedHeight) {
+    ShowWindow();
+    const auto& help = Get<QToolButton>("ToolButton1");
+    const auto& toolBar = Get<QWidget>("ToolBar1");
+    EXPECT_EQ(help.parentWidget(), &toolBar);
+    EXPECT_EQ(help.height(), 30);
+    EXPECT_EQ(help.width(), help.sizeHint().width());
+    EXPECT_TRUE(toolBar.rect().contains(help.geometry()));
+    EXPECT_EQ(toolBar.geometry(), QRect(0, 0, form_->width(), toolBar.sizeHint().height()));
+}
+
+TEST_F(WindowLooksTest, TheWindowTakesTheProgramIconOnceShown) {
+    ShowWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
+    EXPECT_EQ(form_->windowIcon().availableSizes(),
+              (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+}
+
+TEST_F(WindowLooksTest, TheWindowIsReadAsAFrameByItsTitleAndTheSizeGripByItsName) {
+    ShowWindow();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Menzar 1.1.1.0");
+    QAccessibleInterface* grip = QAccessible::queryAccessibleInterface(
+        Get<QStatusBar>("StatusBar1").findChild<QSizeGrip*>());
+    ASSERT_NE(grip, nullptr);
+    EXPECT_EQ(grip->role(), QAccessible::Grip);
+    EXPECT_EQ(grip->text(QAccessible::Name), "Size grip");
 }
 
 // The label is left unnamed, so its name is the sentence and Qt announces each new sentence as a

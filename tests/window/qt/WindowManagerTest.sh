@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's placement and closing under a real window manager (openbox on a private X server),
 # driving the built program as a person would: its frame's corner and outer size stay what was
-# saved over five restarts, a maximized close saves the normal bounds, saved sizes beyond the
+# saved over five restarts, the lists' widths follow the resize rule on the real outer width, a
+# maximized close saves the normal bounds, saved sizes beyond the
 # screen are clamped, the designed placement fits a screen at twice the scale, and a window whose
 # settings cannot be written closes on the second request, and a program path that is no UTF-8
 # gives the title, the settings key and the data folder alike. Skipped (77) only where Xvfb
@@ -120,6 +121,30 @@ for round in 1 2 3 4 5; do
   check "round $round saved" "$(saved Left),$(saved Top) $(saved Width)x$(saved Height)" \
     "500,300 440x429"
 done
+
+echo "== the resize rule measures the outer width with the frame the window manager draws"
+# The widths of the two lists along a row below their lines: each list's inside (white, the
+# results' light blue) and its two border pixels.
+list_widths() {
+  import -window "$form" "$work/lists.png"
+  convert "$work/lists.png" -crop x1+0+330 txt:- | awk '
+    NR > 1 { colour = $3; if (colour == last) ++run; else { if (last != "") print last, run; last = colour; run = 1 } }
+    END { print last, run }' |
+    awk '$1 == "#FFFFFF" && !types { types = $2 + 2 } $1 == "#E1EEF4" && !results { results = $2 + 2 }
+      END { print "types " types ", results " results }'
+}
+client_width() { xwininfo -id "$form" | awk '/^  Width/ {print $2}'; }
+start
+IFS=', ' read -r frame_left frame_right _ < <(xprop -id "$form" _NET_FRAME_EXTENTS | cut -d= -f2)
+for row in "300 130 140" "440 200 210" "800 380 390"; do
+  read -r outer_width types results <<<"$row"
+  client=$((outer_width - frame_left - frame_right))
+  xdotool windowsize "$form" "$client" 402
+  until_true 10 eval '[[ $(client_width) == "$client" ]]' || fail "the window did not take width $client"
+  sleep 0.3 # the repaint
+  check "lists at outer width $outer_width" "$(list_widths)" "types $types, results $results"
+done
+close
 
 echo "== a small saved top keeps the title bar on the screen"
 plant Left=-4 Top=0

@@ -1,0 +1,75 @@
+#include "app/FindLogic.h"
+
+#include "names/NameIndex.h"
+#include "names/Query.h"
+#include "registry/ConvUtils.h"
+
+#include <algorithm>
+
+namespace menzar {
+namespace {
+
+// The query as typed so far; nothing while it is none yet ("6", "6 ft to").
+std::optional<TQueryText> QueryOf(std::string_view typed) {
+    try {
+        return ReadQuery(typed);
+    } catch (const EQueryError&) {
+        return std::nullopt;
+    }
+}
+
+template <typename Entries, typename Matches>
+int PositionWhere(const Entries& entries, const Matches& matches) {
+    const auto found = std::find_if(entries.begin(), entries.end(), matches);
+    return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+int PositionOf(const std::vector<TListEntry>& entries, std::string_view text) {
+    return PositionWhere(entries, [&](const TListEntry& entry) { return entry.Text == text; });
+}
+
+} // namespace
+
+std::string TFindMatch::Line() const {
+    return Unit + " \u2014 " + Family;
+}
+
+std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit) {
+    const std::optional<TQueryText> query = QueryOf(typed);
+    std::vector<TFindMatch> matches;
+    // Units of catalogues not registered are found by the index, but cannot be shown.
+    for (const TNameHit& hit :
+         SearchNames(query ? std::string_view(query->From) : typed, IndexedUnits().size())) {
+        TConvFamily family = IllegalFamily;
+        TConvType unit = IllegalType;
+        if (FindFamily(hit.Unit.Family, family) && FindType(family, hit.Unit.Unit, unit))
+            matches.push_back({std::string(hit.Unit.Family), std::string(hit.Unit.Unit)});
+        if (matches.size() == limit) break;
+    }
+    return matches;
+}
+
+std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
+                                     std::string_view typed) {
+    const int family = PositionOf(logic.Families(), chosen.Family);
+    if (family < 0) return std::nullopt;
+    logic.SelectFamily(family);
+    logic.ConvFamiliesChange();
+    const int base = PositionOf(logic.Types(), chosen.Unit);
+    if (base < 0) return std::nullopt;
+    logic.SelectType(base);
+    logic.ConvTypesClick();
+
+    const std::optional<TQueryText> query = QueryOf(typed);
+    if (!query) return std::nullopt;
+    if (query->Value) logic.SetValueText(*query->Value);
+    if (!query->To) return std::nullopt;
+    const TResolvedUnits units = ResolveUnits(
+        chosen.Unit, *query->To, logic.Families()[static_cast<std::size_t>(family)].Handle);
+    if (units.Outcome != TResolveOutcome::Found || !units.To) return std::nullopt;
+    logic.SelectResult(PositionWhere(
+        logic.Types(), [&](const TListEntry& entry) { return entry.Handle == *units.To; }));
+    return logic.ConvResultsClick();
+}
+
+} // namespace menzar

@@ -1,0 +1,37 @@
+#pragma once
+// The find line of the converter windows, without a toolkit: the registered units a query typed
+// so far names, across all families, and a chosen one applied to the converter through its
+// public operations. Queries read as names/Query.h reads them: [VALUE] FROM [to|in TO].
+
+#include "app/ConverterLogic.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menzar {
+
+// One unit the find line lists.
+struct TFindMatch {
+    std::string Family; // the family's description
+    std::string Unit;   // the unit's description
+    // What the line shows: "psi — Pressure".
+    std::string Line() const;
+    bool operator==(const TFindMatch&) const = default;
+};
+
+// Up to `limit` registered units whose description or a name begins with the query's FROM (the
+// whole text while it is no query yet), best matches first (names/NameIndex.h SearchNames).
+std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit);
+
+// Applies the typed query with `chosen` as its FROM: selects the chosen family and its unit as
+// the base, and sets the value text to the query's VALUE when it has one. When the query names a
+// TO of that family, selects its result line and returns the line's sentence, which the window
+// shows and copies as after a click on the line; nothing otherwise. A unit no longer registered
+// changes nothing.
+std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
+                                     std::string_view typed);
+
+} // namespace menzar

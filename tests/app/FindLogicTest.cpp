@@ -1,0 +1,86 @@
+#include "app/FindLogic.h"
+
+#include "tests/catalogues/CatalogueTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace menzar {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const std::vector<TFindMatch>& matches) {
+    Lines lines;
+    for (const TFindMatch& match : matches)
+        lines.push_back(match.Line());
+    return lines;
+}
+
+// The shipped catalogues in a fresh registry, the converter started as at the first start.
+class FindLogicTest : public testing::CataloguesTest {
+protected:
+    void SetUp() override {
+        CataloguesTest::SetUp();
+        logic.Starting({});
+    }
+
+    TNoView view;
+    TConverterLogic logic{view};
+};
+
+TEST_F(FindLogicTest, ListsTheUnitsTheQuerysFromNamesWithTheirFamilies) {
+    const struct {
+        const char* typed;
+        Lines first;
+    } rows[] = {
+        {"psi", {"psi \u2014 Pressure"}},
+        {"6 ft in m", {"Feet \u2014 Distance"}},
+        {"6 ft", {"Feet \u2014 Distance"}},
+        {"6", {}},
+        {"", {}},
+        {"xyzzy", {}},
+    };
+    for (const auto& row : rows) {
+        const Lines lines = LinesOf(FindMatches(row.typed, 50));
+        const Lines first(lines.begin(), lines.begin() + std::min(lines.size(), row.first.size()));
+        EXPECT_EQ(first, row.first) << row.typed;
+    }
+    EXPECT_EQ(FindMatches("s", 3).size(), 3u);
+}
+
+TEST_F(FindLogicTest, ApplyingSelectsTheFamilyAndBaseSetsTheValueAndClicksTheTarget) {
+    const struct {
+        const char* typed;
+        const char* value; // the value text after applying
+        const char* firstLine;
+        std::optional<std::string> sentence;
+    } rows[] = {
+        {"ft", "1", "3.048E009 Angstroms", std::nullopt},
+        {"6 ft", "6", "1.8288E010 Angstroms", std::nullopt},
+        {"6 ft in m", "6", "1.8288E010 Angstroms", "6 Feet = 1.8288 Meters"},
+        {"6ft to Yards", "6", "1.8288E010 Angstroms", "6 Feet = 2 Yards"},
+        {"6 ft to psi", "6", "1.8288E010 Angstroms", std::nullopt}, // no unit of Distance
+        {"1e400 ft to m", "1e400", "Cannot parse value", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        logic.SetValueText("1");
+        EXPECT_EQ(ApplyFind(logic, {"Distance", "Feet"}, row.typed), row.sentence);
+        EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Distance");
+        EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Feet");
+        EXPECT_EQ(logic.ValueText(), row.value);
+        EXPECT_EQ(logic.Results().front(), row.firstLine);
+    }
+}
+
+TEST_F(FindLogicTest, AUnitNoLongerRegisteredChangesNothing) {
+    EXPECT_EQ(ApplyFind(logic, {"Force", "Newtons"}, "2 N"), std::nullopt);
+    EXPECT_EQ(logic.ValueText(), "1");
+}
+
+} // namespace
+} // namespace menzar
