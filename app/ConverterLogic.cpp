@@ -79,7 +79,8 @@ void TConverterLogic::ConvValueChange() {
             // The entry's text is TypeDescription(type): a registered type keeps its description
             // and handles are never reused, and an unregistered one fails the conversion first.
             for (const TListEntry& type : types_)
-                results_.push_back(FormatResultLine(ConvertValue(x, base, type.Handle), type.Text));
+                results_.push_back(
+                    FormatResultLine(ConvertValue(x, base, type.Handle), type.Text, digits_));
         }
     } catch (const Exception&) {
         results_.emplace_back(CannotParseValue);

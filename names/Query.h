@@ -33,6 +33,13 @@ struct TQueryText {
     std::optional<std::string> To;
 };
 
+// Whether the value box reads the text as a number (ParseNumber); one too large for a double is
+// one, and the converter shows "Cannot parse value" for it.
+bool IsNumberText(std::string_view text);
+
+// Whether the word connects FROM and TO: "to", "in", "into" (ASCII letters in any case) or "->".
+bool IsConnectingWord(std::string_view word);
+
 // Reads the query. Raises EQueryError for a blank text ("missing VALUE and FROM"), a VALUE alone
 // ("missing FROM after the VALUE"), and a connecting word without a name before it ("missing FROM
 // before 'to'") or after it ("missing TO after 'to'").

@@ -48,15 +48,6 @@ std::vector<TWord> Words(std::string_view text) {
     return words;
 }
 
-// Whether the value box reads the text as a number; one too large for a double is one.
-bool IsNumberText(std::string_view text) {
-    try {
-        return TryParseNumber(text).has_value();
-    } catch (const EOverflow&) {
-        return true;
-    }
-}
-
 // The length of the number a word begins with, when a unit follows it directly ("6ft", "-40°C"):
 // sign, digits and decimal mark, an exponent only when digits follow its letter; the unit begins
 // with a letter or a character beyond ASCII. 0 when the word does not begin so.
@@ -90,6 +81,18 @@ bool IsIn(std::string_view word) {
 }
 
 } // namespace
+
+bool IsNumberText(std::string_view text) {
+    try {
+        return TryParseNumber(text).has_value();
+    } catch (const EOverflow&) {
+        return true;
+    }
+}
+
+bool IsConnectingWord(std::string_view word) {
+    return IsFirmConnector(word) || IsIn(word);
+}
 
 TQueryText ReadQuery(std::string_view text) {
     std::vector<TWord> words = Words(text);
