@@ -2,8 +2,10 @@
 
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
+#include "platform/LocaleCompare.h"
 #include "registry/ConvUtils.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace menzar {

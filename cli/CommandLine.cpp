@@ -66,7 +66,7 @@ std::string Joined(const std::vector<std::string_view>& operands) {
 
 void ReadQueryInto(TCommand& command, std::string_view text) {
     try {
-        TQueryText query = ReadQuery(text);
+        TQueryText query = WithNamesApart(ReadQuery(text));
         command.Value = query.Value.value_or("1");
         command.From = std::move(query.From);
         command.To = std::move(query.To);

@@ -45,6 +45,11 @@ bool IsConnectingWord(std::string_view word);
 // before 'to'") or after it ("missing TO after 'to'").
 TQueryText ReadQuery(std::string_view text);
 
+// The query with two names standing side by side split into FROM and TO ("350 °F C",
+// "60 mph km/h", "1 sq ft sq m"): when it has no TO and its FROM is no name of the index, FROM is
+// split at the last blank that leaves a name on both sides. Any other query comes back as it was.
+TQueryText WithNamesApart(TQueryText query);
+
 // How far the names of a query lead among the registered units.
 enum class TResolveOutcome {
     Found,          // Family, From and, when asked for, To hold the units

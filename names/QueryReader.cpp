@@ -1,5 +1,7 @@
 #include "names/Query.h"
 
+#include "names/NameIndex.h"
+
 #include "numtext/NumberText.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@ namespace menzar {
 namespace {
 
 constexpr std::string_view Arrow = "->";
+constexpr std::size_t LongestSplitNames = 128;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -134,6 +137,26 @@ TQueryText ReadQuery(std::string_view text) {
         throw EQueryError("missing TO after '" + connectorText + "'");
     query.From = span(first, *connector);
     query.To = span(*connector + 1, words.size());
+    return query;
+}
+
+TQueryText WithNamesApart(TQueryText query) {
+    const std::string_view names = query.From;
+    // Each split looks both sides up, so only texts of a length names have are split.
+    if (query.To || names.size() > LongestSplitNames || !UnitsCalled(names).empty()) return query;
+    for (std::size_t i = names.size(); i-- > 1;) {
+        if (!IsBlank(names[i - 1]) || IsBlank(names[i])) continue;
+        const std::string_view to = names.substr(i);
+        std::size_t fromEnd = i - 1;
+        while (fromEnd > 0 && IsBlank(names[fromEnd - 1]))
+            --fromEnd;
+        const std::string_view from = names.substr(0, fromEnd);
+        if (!UnitsCalled(to).empty() && !UnitsCalled(from).empty()) {
+            query.To = std::string(to);
+            query.From = std::string(from);
+            return query;
+        }
+    }
     return query;
 }
 
