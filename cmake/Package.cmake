@@ -59,14 +59,16 @@ Julian dates, the euro and the currencies it replaced, and heating,
 ventilation and refrigeration quantities; twenty families with 189 units.
 The window lists the value in every unit of the chosen family with six
 significant digits; menzar-convert prints the same lines on a terminal or
-for scripts.")
+for scripts, and menzar-search answers conversions typed into the GNOME
+Shell overview or KRunner.")
 set(CPACK_PACKAGE_CONTACT "Menzar authors <menzar@korvane.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Help button opens its page in the desktop's browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# The Help button opens its page in the desktop's browser through xdg-open; the desktop search
+# copies an answer through the session's clipboard helper, wl-copy or xclip.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, wl-clipboard | xclip")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 # The menu entry names the program by its installed path, so the install runs with the final

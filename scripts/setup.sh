@@ -18,8 +18,13 @@ test_packages=(
   xvfb openbox xdotool x11-utils imagemagick
   dpkg-dev lintian appstream
   units locales
-  # The Windows build: cross compiler, icon tool, Wine to run its tests, zip for its package.
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip
+  # The desktop search service's tests: a private session bus, gdbus for calls by hand, and the
+  # clipboard helper of X sessions. The interface files it follows are read from gnome-shell-common
+  # and libkf5runner5, which are not installed.
+  dbus-daemon libglib2.0-bin xclip
+  # The Windows build: cross compiler, icon tool, Wine to run its tests, zip and wixl for
+  # its packages (msitools to read the installer back).
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip wixl msitools
 )
 
 set_name="${1:-test}"

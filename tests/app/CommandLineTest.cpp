@@ -16,6 +16,7 @@ struct TAnswer {
     std::optional<int> status;
     std::string out;
     std::string err;
+    std::optional<std::string> find;
 };
 
 // This test program carries the project's version block, as the window program does.
@@ -23,9 +24,10 @@ TAnswer Answer(std::vector<const char*> arguments, bool hasDisplay = true,
                const std::string& programPath = RunningProgramPath()) {
     std::ostringstream out;
     std::ostringstream err;
+    std::optional<std::string> find;
     const std::optional<int> status =
-        AnswerCommandLine(arguments, hasDisplay, programPath, out, err);
-    return {status, out.str(), err.str()};
+        AnswerCommandLine(arguments, hasDisplay, programPath, out, err, &find);
+    return {status, out.str(), err.str(), find};
 }
 
 TEST(CommandLine, NoArgumentsWithADisplayStartTheWindow) {
@@ -76,6 +78,27 @@ TEST(CommandLine, AnythingElseIsAUsageErrorWithTheUsageOnStandardError) {
         EXPECT_EQ(answer.out, "");
         EXPECT_EQ(answer.err, row.firstLine + usage);
     }
+}
+
+TEST(CommandLine, FindStartsTheWindowWithTheLastQuery) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<std::string> find;
+    } rows[] = {
+        {{}, std::nullopt},
+        {{"--find", "6 ft in m"}, "6 ft in m"},
+        {{"--find=350 °F C"}, "350 °F C"},
+        {{"--find", "--version"}, "--version"},
+        {{"--find", "1 m", "--find="}, ""},
+    };
+    for (const auto& row : rows) {
+        const TAnswer answer = Answer(row.arguments);
+        EXPECT_EQ(answer.status, std::nullopt) << answer.err;
+        EXPECT_EQ(answer.find, row.find) << row.arguments.size();
+    }
+    const TAnswer missing = Answer({"--find"});
+    EXPECT_EQ(missing.status, ExitUsage);
+    EXPECT_EQ(missing.err, "menzar: option '--find' needs a QUERY\n" + Answer({"--help"}).out);
 }
 
 TEST(CommandLine, WithoutADisplayTheProgramSaysSoInOneLine) {

@@ -59,6 +59,12 @@ TEST_F(PackageTest, HoldsEverythingAnInstalledMenzarNeeds) {
              "usr/share/menzar/Help/index.htm",
              "usr/share/man/man1/menzar.1.gz",
              "usr/share/man/man1/menzar-convert.1.gz",
+             "usr/bin/menzar-search",
+             "usr/share/man/man1/menzar-search.1.gz",
+             "usr/share/gnome-shell/search-providers/org.korvane.Menzar.search-provider.ini",
+             "usr/share/krunner/dbusplugins/org.korvane.Menzar.desktop",
+             "usr/share/dbus-1/services/org.korvane.Menzar.SearchProvider.service",
+             "usr/share/dbus-1/services/org.korvane.Menzar.Runner.service",
              "usr/share/doc/menzar/copyright",
              "usr/share/doc/menzar/changelog.gz",
          })
@@ -72,6 +78,26 @@ TEST_F(PackageTest, MenuEntryStartsTheInstalledProgramBesideItsHelpPage) {
     const std::string metainfo = Read(root_ / "usr/share/metainfo/org.korvane.Menzar.metainfo.xml");
     EXPECT_NE(metainfo.find("<launchable type=\"desktop-id\">org.korvane.Menzar.desktop<"),
               std::string::npos);
+}
+
+TEST_F(PackageTest, TheBusStartsTheInstalledSearchServiceForBothDesktops) {
+    for (const char* name : {"SearchProvider", "Runner"})
+        EXPECT_EQ(Read(root_ / "usr/share/dbus-1/services" /
+                       (std::string("org.korvane.Menzar.") + name + ".service")),
+                  std::string("[D-BUS Service]\nName=org.korvane.Menzar.") + name +
+                      "\nExec=/usr/bin/menzar-search\n");
+    EXPECT_EQ(Read(root_ /
+                   "usr/share/gnome-shell/search-providers/org.korvane.Menzar.search-provider.ini"),
+              "[Shell Search Provider]\nDesktopId=org.korvane.Menzar.desktop\n"
+              "BusName=org.korvane.Menzar.SearchProvider\n"
+              "ObjectPath=/org/korvane/Menzar/SearchProvider\nVersion=2\n");
+    const std::string runner =
+        Read(root_ / "usr/share/krunner/dbusplugins/org.korvane.Menzar.desktop");
+    for (const char* line :
+         {"\nX-Plasma-API=DBus\n", "\nX-Plasma-DBusRunner-Service=org.korvane.Menzar.Runner\n",
+          "\nX-Plasma-DBusRunner-Path=/runner\n",
+          "\nX-Plasma-Runner-Match-Regex=^[-+]?[.]?[0-9]\n"})
+        EXPECT_NE(runner.find(line), std::string::npos) << line;
 }
 
 TEST_F(PackageTest, DependsOnRuntimeLibrariesOnly) {

@@ -1,0 +1,39 @@
+#pragma once
+// What the desktop's search shows for a line typed into a launcher: the conversion it asks for,
+// worded as the window words a clicked result. Anything typed anywhere reaches this step, so a
+// text that is not a conversion (too long, control characters, malformed UTF-8, no VALUE, no
+// unit) simply has no answer, and no text raises an error.
+//
+// The text is a query of the query reader (names/Query.h) that names a VALUE: "6 ft in m",
+// "60 mph", "-40°C to °F"; without a connecting word two names may also stand side by side
+// ("350 °F C"). Where the names fit several families, the first in registration order answers.
+// With a target unit there is one answer. Without one ("6 ft") there are up to three: the most
+// used units of the unit's family (a fixed choice per family, the everyday SI unit and its
+// customary counterparts first), without the unit typed, in the family's registration order.
+// Needs the conversion modules running; everyday units answer while that catalogue is registered.
+
+#include "registry/ConvUtils.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menzar {
+
+struct TSearchAnswer {
+    std::string Id;       // names this answer to AnswerWithId, also in a later process
+    std::string Answer;   // the result line: "1.8288 Meters"
+    std::string Sentence; // the window's sentence: "6 Feet = 1.8288 Meters"
+    bool Exact = false;   // the query named the target unit
+};
+
+// Longest query text read; a longer one has no answer.
+inline constexpr std::size_t LongestSearchQuery = 256;
+
+std::vector<TSearchAnswer> SearchAnswers(std::string_view query);
+
+// The answer an Id of SearchAnswers names, as exact; nothing for any other text.
+std::optional<TSearchAnswer> AnswerWithId(std::string_view id);
+
+} // namespace menzar

@@ -1,0 +1,36 @@
+#pragma once
+// GNOME Shell's search provider interface, org.gnome.Shell.SearchProvider2, on the answers of the
+// search service. A result's id names its answer; its meta holds the answer as "name", the
+// window's sentence as "description" and "clipboardText", and the program's icon.
+
+#include "search/SearchService.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace menzar {
+
+class TShellSearchProvider : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gnome.Shell.SearchProvider2")
+public:
+    TShellSearchProvider(QObject* object, TSearchService& service);
+
+public slots:
+    QStringList GetInitialResultSet(const QStringList& terms);
+    // The query is read afresh: the previous results say nothing about the new terms' number.
+    QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
+    // Metas of the ids that name an answer; other ids are left out.
+    QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
+    // Copies the result's sentence.
+    void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
+    // Opens the window with Find applied to the terms.
+    void LaunchSearch(const QStringList& terms, uint timestamp);
+
+private:
+    TSearchService& service_;
+};
+
+} // namespace menzar
