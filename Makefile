@@ -9,7 +9,7 @@ CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccach
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: all setup build run test package sanitize bench fuzz format clean windows test-windows package-windows
+.PHONY: all setup build run test package sanitize bench fuzz mutants format clean windows test-windows package-windows
 
 all: build
 
@@ -48,6 +48,7 @@ bench: setup
 	cmake --build build -j $(JOBS)
 	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	bash bench/cli.sh build/menzar-convert
+	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup
 	cmake -S . -B build-fuzz $(CONFIG) -DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
@@ -59,6 +60,7 @@ fuzz: setup
 WINDOWS   := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMENZAR_GUI=ON
 VERSION   := $(shell sed -n '/^project/s/.*VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 WIN_ZIP   := menzar-$(VERSION)-windows-x86_64.zip
+WIN_MSI   := menzar-$(VERSION)-x64.msi
 
 windows: setup
 	cmake -S . -B build-windows $(CONFIG) $(WINDOWS) > /dev/null
@@ -67,16 +69,19 @@ windows: setup
 test-windows: windows
 	scripts/wine-session.sh ctest --test-dir build-windows --output-on-failure -j $(JOBS)
 
-package-windows: windows
-	rm -rf build-windows/package $(WIN_ZIP)
-	mkdir -p build-windows/package/Help
-	x86_64-w64-mingw32-strip -o build-windows/package/menzar.exe build-windows/menzar.exe
-	cp Help/index.htm build-windows/package/Help/
-	[ ! -f LICENSE ] || cp LICENSE build-windows/package/
-	cd build-windows/package && zip -q -r -X ../../$(WIN_ZIP) .
+# The zip and the installer need the two programs only: no test is built for them.
+package-windows: setup
+	cmake -S . -B build-windows $(CONFIG) $(WINDOWS) > /dev/null
+	cmake --build build-windows -j $(JOBS) --target menzar_packages
+	cp build-windows/$(WIN_ZIP) build-windows/$(WIN_MSI) .
+
+# Each patch under tests/mutants/ is a fault that the tests it names must catch: applied to a clean
+# copy of the committed tree in build-mutants/, built, tested; fails when a fault lives.
+mutants: setup
+	CONFIG="$(CONFIG)" WINDOWS="$(WINDOWS)" JOBS=$(JOBS) scripts/mutants.sh
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz build-windows
+	rm -rf build build-asan build-tsan build-fuzz build-windows build-mutants

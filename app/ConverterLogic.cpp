@@ -36,6 +36,7 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     ConvValueChange();
 
     selectedFamily_ = -1;
+    typesFamily_ = -1;
     families_.clear();
     for (const TConvFamily family : ListFamilies())
         families_.push_back({FamilyDescription(family), family});
@@ -44,6 +45,15 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     view_.FamiliesChanged();
 
     ConvFamiliesChange();
+
+    const auto savedType = std::find_if(types_.begin(), types_.end(), [&](const TListEntry& t) {
+        return CompareText(t.Text, saved.ConvType) == 0;
+    });
+    const int position = static_cast<int>(savedType - types_.begin());
+    if (savedType == types_.end() || position == selectedType_) return;
+    selectedType_ = position;
+    view_.TypesChanged();
+    ConvTypesClick();
 }
 
 void TConverterLogic::ConvFamiliesChange() {
@@ -56,6 +66,7 @@ void TConverterLogic::ConvFamiliesChange() {
         types_.insert(place, std::move(entry));
     }
     selectedType_ = types_.empty() ? -1 : 0;
+    typesFamily_ = selectedFamily_;
     view_.TypesChanged();
     ConvTypesClick();
 }
@@ -90,7 +101,8 @@ std::optional<std::string> TConverterLogic::ConvResultsClick() const {
 }
 
 TSavedValues TConverterLogic::Saving() const {
-    return {selectedFamily_, valueText_};
+    return {selectedFamily_ >= 0 ? selectedFamily_ : typesFamily_, valueText_,
+            selectedType_ >= 0 ? types_[selectedType_].Text : std::string()};
 }
 
 void TConverterLogic::SetValueText(std::string text) {

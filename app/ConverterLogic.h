@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace menzar {
@@ -24,14 +25,20 @@ struct TListEntry {
     std::uint16_t Handle;
 };
 
-// The two values kept between runs, in section "Settings" of the settings store.
+// The values kept between runs, in section "Settings" of the settings store.
 struct TSavedValues {
     static constexpr std::string_view Section = "Settings";
     static constexpr std::string_view FamilyKey = "ConvFamily";
     static constexpr std::string_view ValueKey = "ConvValue";
+    static constexpr std::string_view TypeKey = "ConvType";
+
+    TSavedValues() = default;
+    TSavedValues(std::int32_t family, std::string value, std::string type = {})
+        : ConvFamily(family), ConvValue(std::move(value)), ConvType(std::move(type)) {}
 
     std::int32_t ConvFamily = 0; // position in the sorted family list; -1 for none
     std::string ConvValue = "1"; // the value text as typed
+    std::string ConvType;        // the base type's description; empty for none
 };
 
 // The window's side. Each notification says that the logic itself changed one element (its
@@ -69,7 +76,9 @@ public:
     // Part of showing the window: takes the saved value text (and computes the results from it),
     // rebuilds and sorts the family list from the registry, selects the saved position (none when
     // it names no entry) and runs ConvFamiliesChange. With no family selected the type list stays
-    // empty and the results hold the single line "No base type".
+    // empty and the results hold the single line "No base type". Then, when the saved base type
+    // names a type of the list (ignoring case, as descriptions match), that type is selected and
+    // ConvTypesClick runs.
     void Starting(const TSavedValues& saved);
 
     // The family changed: unless no family is selected, rebuilds the type list from the registry,
@@ -87,7 +96,9 @@ public:
     // type or no result line is selected. Changes nothing.
     std::optional<std::string> ConvResultsClick() const;
 
-    // Part of closing the window: the selected family position and the value text.
+    // Part of closing the window: the selected family position, the value text and the selected
+    // base type's description. With no family selected (a family name half typed) the position
+    // is that of the family whose types the type list shows; -1 when it shows none.
     TSavedValues Saving() const;
 
     // The user's input, as the window's controls report it. SetValueText runs ConvValueChange
@@ -112,6 +123,8 @@ private:
     int selectedFamily_ = -1;
     std::vector<TListEntry> types_;
     int selectedType_ = -1;
+    // The family position whose types the type list holds; -1 for none.
+    int typesFamily_ = -1;
     std::string valueText_ = "1";
     std::vector<std::string> results_;
     int selectedResult_ = -1;

@@ -8,27 +8,38 @@ void TFormSequences::Show(IPlacementWindow& window, const TScreenArea& screen,
                           const std::function<void(const std::string& title)>& setTitle) {
     keyPath_ = SettingsKeyPath(programPath_);
     setTitle(VersionTitle(programPath_));
-    RestorePlacement(window, false, true, screen, keyPath_);
+    const SettingsStore store(keyPath_, SettingsStore::Mode::Batched);
+    RestorePlacement(window, false, true, screen, store);
     placementRestored_ = true;
     TSavedValues saved;
-    {
-        const SettingsStore store(keyPath_);
-        saved.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
-        saved.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
-    }
+    saved.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
+    saved.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
+    saved.ConvType = store.ReadText(TSavedValues::Section, TSavedValues::TypeKey, "");
     settingsRead_ = true;
     logic_.Starting(saved);
+    if (store.Unreadable()) {
+        Save(window, store);
+        shownDefaults_ = store.Held();
+    }
+}
+
+void TFormSequences::Save(const IPlacementWindow& window, const SettingsStore& store) const {
+    if (placementRestored_) SavePlacement(window, store);
+    if (settingsRead_) {
+        const TSavedValues values = logic_.Saving();
+        store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
+        store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
+        store.WriteText(TSavedValues::Section, TSavedValues::TypeKey, values.ConvType);
+    }
 }
 
 void TFormSequences::Close(const IPlacementWindow& window) {
+    // A show that failed before restoring anything has nothing to save.
+    if (!placementRestored_) return;
     saveFailed_ = true; // until everything is saved
-    if (placementRestored_) SavePlacement(window, keyPath_);
-    if (settingsRead_) {
-        const TSavedValues values = logic_.Saving();
-        const SettingsStore store(keyPath_);
-        store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
-        store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
-    }
+    SettingsStore store(keyPath_, SettingsStore::Mode::Batched);
+    Save(window, store);
+    store.Commit(shownDefaults_);
     saveFailed_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ProgramFile.h"
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -73,23 +74,6 @@ std::optional<RegValue> ReadEntry(const TUserRegistry& registry, const std::stri
     }
 }
 
-// Creates the section when it is missing, then sets the entry to what `valueFor` makes of the
-// entry as stored (none when missing).
-void WriteEntry(const TUserRegistry& registry, const std::string& sectionPath,
-                std::string_view section, std::string_view entry,
-                const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) {
-    try {
-        registry.CreateKey(sectionPath);
-    } catch (const ERegistryAccess& error) {
-        Raise(kCreateKeyFailed, section, &error);
-    }
-    try {
-        registry.SetValue(sectionPath, valueFor(registry.QueryValue(sectionPath, entry)));
-    } catch (const ERegistryAccess& error) {
-        Raise(kSetDataFailed, entry, &error);
-    }
-}
-
 // The placement entries kept as integers, with the window's accessors for them.
 struct Extent {
     std::string_view entry;
@@ -130,14 +114,72 @@ std::string ExeBaseName(std::string_view exePath) {
 }
 
 std::string SettingsKeyPath(std::string_view exePath) {
-    return std::string(kKeyPrefix) + ExeBaseName(exePath.empty() ? RunningProgramPath() : exePath);
+    std::string name = ExeBaseName(exePath.empty() ? RunningProgramPath() : exePath);
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, '_');
+    return std::string(kKeyPrefix) + name;
 }
 
-SettingsStore::SettingsStore(std::string keyPath) : keyPath_(std::move(keyPath)) {
+SettingsStore::SettingsStore(std::string keyPath, Mode mode)
+    : keyPath_(std::move(keyPath)), mode_(mode),
+      registry_(mode == Mode::Batched ? TUserRegistry::Reads::Once : TUserRegistry::Reads::Fresh) {
+    if (mode_ == Mode::Batched) {
+        held_.push_back({keyPath_, std::nullopt});
+        return;
+    }
     try {
         registry_.CreateKey(keyPath_);
     } catch (const ERegistryAccess&) {
         // Not reported: reads give their defaults and writes report their own failures.
+    }
+}
+
+void SettingsStore::WriteEntry(
+    std::string_view section, std::string_view entry,
+    const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) const {
+    const std::string path = SectionPath(section);
+    if (mode_ == Mode::Batched) {
+        const auto stored = ReadEntry(registry_, path, entry);
+        RegValue value = valueFor(stored);
+        if (commitFailure_.empty() || (!changes_ && stored != value)) {
+            changes_ = stored != value;
+            // What failing to make this write would have been, had it been made alone.
+            bool sectionExists = false;
+            try {
+                sectionExists = registry_.KeyExists(path);
+            } catch (const ERegistryAccess& error) {
+                Raise(kGetDataFailed, entry, &error);
+            }
+            commitFailure_ = Format(sectionExists ? kSetDataFailed : kCreateKeyFailed,
+                                    {sectionExists ? entry : section});
+        }
+        held_.push_back({path, std::move(value)});
+        return;
+    }
+    try {
+        registry_.CreateKey(path);
+    } catch (const ERegistryAccess& error) {
+        Raise(kCreateKeyFailed, section, &error);
+    }
+    try {
+        registry_.SetValue(path, valueFor(registry_.QueryValue(path, entry)));
+    } catch (const ERegistryAccess& error) {
+        Raise(kSetDataFailed, entry, &error);
+    }
+}
+
+void SettingsStore::Commit(const std::vector<RegWrite>& unchanged) {
+    std::vector<RegWrite> writes;
+    for (RegWrite& write : held_)
+        if (std::find(unchanged.begin(), unchanged.end(), write) == unchanged.end())
+            writes.push_back(std::move(write));
+    held_.clear();
+    if (writes.empty()) return;
+    try {
+        registry_.Apply(writes);
+    } catch (const ERegistryAccess& error) {
+        throw ERegistryException(commitFailure_, error.Message());
     }
 }
 
@@ -175,18 +217,16 @@ bool SettingsStore::ReadFlag(std::string_view section, std::string_view entry,
 
 void SettingsStore::WriteInt(std::string_view section, std::string_view entry,
                              std::int32_t value) const {
-    WriteEntry(registry_, SectionPath(section), section, entry,
-               [&](const std::optional<RegValue>& stored) {
-                   if (stored && stored->kind == RegKind::Sz)
-                       return TextValue(entry, std::to_string(value));
-                   return RegValue{std::string(entry), RegKind::Dword,
-                                   DwordData(static_cast<std::uint32_t>(value))};
-               });
+    WriteEntry(section, entry, [&](const std::optional<RegValue>& stored) {
+        if (stored && stored->kind == RegKind::Sz) return TextValue(entry, std::to_string(value));
+        return RegValue{std::string(entry), RegKind::Dword,
+                        DwordData(static_cast<std::uint32_t>(value))};
+    });
 }
 
 void SettingsStore::WriteText(std::string_view section, std::string_view entry,
                               std::string_view value) const {
-    WriteEntry(registry_, SectionPath(section), section, entry,
+    WriteEntry(section, entry,
                [&](const std::optional<RegValue>&) { return TextValue(entry, value); });
 }
 
@@ -196,7 +236,11 @@ void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, 
 
 void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
                       const TScreenArea& screen, std::string_view keyPath) {
-    const SettingsStore store{std::string(keyPath)};
+    RestorePlacement(window, readVisible, readSize, screen, SettingsStore{std::string(keyPath)});
+}
+
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
+                      const TScreenArea& screen, const SettingsStore& store) {
     const std::string section = window.Name();
     Restore(store, section, window, kLeft,
             [&](std::int32_t left) { return KeptOnScreen(left, screen.Width); });
@@ -219,7 +263,10 @@ void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
 }
 
 void SavePlacement(const IPlacementWindow& window, std::string_view keyPath) {
-    const SettingsStore store{std::string(keyPath)};
+    SavePlacement(window, SettingsStore{std::string(keyPath)});
+}
+
+void SavePlacement(const IPlacementWindow& window, const SettingsStore& store) {
     const std::string section = window.Name();
     for (const Extent* extent : {&kLeft, &kTop, &kWidth, &kHeight})
         store.WriteInt(section, extent->entry, (window.*extent->get)());

@@ -24,9 +24,12 @@
 #include "platform/Registry.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace menzar {
 
@@ -49,16 +52,41 @@ private:
 std::string ExeBaseName(std::string_view exePath);
 
 // "Software\Korvane\" + ExeBaseName(exePath); an empty `exePath` means the running executable.
+// A key name holds no control character, so each one in the base name (bytes 0x00-0x1F and
+// 0x7F, which a file name may hold) becomes "_": a program named "a<TAB>b" keeps its settings
+// under "Software\Korvane\a_b".
 std::string SettingsKeyPath(std::string_view exePath);
 
 // Named entries in sections (sub-keys) of one program key, relative to HKEY_CURRENT_USER.
 // Opening the store creates the program key if it can; when it cannot, nothing is reported, reads
 // still give their defaults and every write still tries to create its section.
+//
+// A batched store serves the window's show and close, each of which reads or writes many entries
+// at once: its reads answer from one reading of the registry, made at the first read, and its
+// writes (the program key's creation among them) are held until Commit makes them all in one
+// change. A batched store that is never committed writes nothing.
 class SettingsStore {
 public:
-    explicit SettingsStore(std::string keyPath);
+    enum class Mode { Direct, Batched };
+
+    explicit SettingsStore(std::string keyPath, Mode mode = Mode::Direct);
 
     const std::string& KeyPath() const { return keyPath_; }
+
+    // True when the settings are there but nothing of them could be read, so that every read
+    // gives its default (a settings file with no readable line).
+    bool Unreadable() const { return registry_.Unreadable(); }
+
+    // The held writes of a batched store, in their order.
+    const std::vector<RegWrite>& Held() const { return held_; }
+
+    // Makes the held writes, except those equal to one of `unchanged`, in one change, and holds
+    // none after. A failure raises the ERegistryException of the first held write that changes
+    // what the store read (else of the first held write), as that write alone would have raised
+    // it: "Failed to create key <section>" for a section the store did not find, else "Failed to
+    // set data for '<entry>'"; the registry's reason is the detail, and nothing of the change is
+    // made.
+    void Commit(const std::vector<RegWrite>& unchanged = {});
 
     // Reads raise ERegistryException "Failed to get data for '<entry>'" when the registry or the
     // entry's data cannot be read (a REG_DWORD not of 4 bytes, more than 4 bytes for ReadInt) and
@@ -78,9 +106,19 @@ public:
 
 private:
     std::string SectionPath(std::string_view section) const;
+    // Writes the entry as `valueFor` makes it from the entry as stored (none when missing).
+    void WriteEntry(
+        std::string_view section, std::string_view entry,
+        const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) const;
 
     std::string keyPath_;
+    Mode mode_;
     TUserRegistry registry_;
+    // A batched store's writes until Commit, and the message of its failure: that of the first
+    // held write that changes what the store read (else of the first held write).
+    mutable std::vector<RegWrite> held_;
+    mutable std::string commitFailure_;
+    mutable bool changes_ = false;
 };
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
@@ -119,10 +157,15 @@ public:
 // leaves what was applied so far.
 void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
                       const TScreenArea& screen, std::string_view keyPath);
+// The same through an open store.
+void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
+                      const TScreenArea& screen, const SettingsStore& store);
 
 // Writes the window's current "Left", "Top", "Width", "Height", "Visible" (flag) and "WinState"
 // (0 normal, 1 minimized, 2 maximized), in this order, to the section named after the window.
 void SavePlacement(const IPlacementWindow& window, std::string_view keyPath);
+// The same through an open store.
+void SavePlacement(const IPlacementWindow& window, const SettingsStore& store);
 
 // Sets DataFolder() to <documents folder>/Korvane/<ExeBaseName of the running executable>/,
 // creating it and its missing parents (private to the user) when missing; when it cannot be

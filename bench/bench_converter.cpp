@@ -3,6 +3,7 @@
 // and number-text calls beside two floors: the bare extended arithmetic and a plain "%.17e".
 
 #include "app/ConverterLogic.h"
+#include "app/ValueCue.h"
 #include "catalogues/CustConvs.h"
 #include "catalogues/EuroConv.h"
 #include "catalogues/StdConvs.h"
@@ -74,6 +75,22 @@ void RecomputeResults(benchmark::State& state, std::string_view family, std::str
 BENCHMARK_CAPTURE(RecomputeResults, Volume, "Volume", "AcreFeet");
 BENCHMARK_CAPTURE(RecomputeResults, VolumeFromCubicMillimeters, "Volume", "CubicMillimeters");
 BENCHMARK_CAPTURE(RecomputeResults, Euro, "Euro", "AustrianSchillings");
+
+// A long value as a window starts with it: read by the not-a-number cue and recomputed (the value
+// text is set once; the recompute is what a new text runs). It grows linearly with the length
+// ("1" and zeros, too large for a double).
+void LongValue(benchmark::State& state) {
+    Converter converter("Volume", "AcreFeet");
+    const std::string text = "1" + std::string(static_cast<std::size_t>(state.range(0) - 1), '0');
+    converter.logic.SetValueText(text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadsAsNumber(converter.logic.ValueText()));
+        converter.logic.ConvValueChange();
+        benchmark::DoNotOptimize(converter.logic.Results().data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(LongValue)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity(benchmark::oN);
 
 void ChangeFamily(benchmark::State& state) {
     Converter converter("Volume", "AcreFeet");

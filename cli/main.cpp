@@ -2,10 +2,8 @@
 // prints the lines the Menzar window shows, and opens no window and no settings.
 
 #include "cli/Commands.h"
+#include "platform/StandardStreams.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -15,27 +13,20 @@ namespace {
 
 // "menzar-convert: <message>" on standard error; a usage error adds where to find the usage.
 int Fail(std::string_view message, bool usage) {
-    std::fprintf(stderr, "menzar-convert: %.*s\n", static_cast<int>(message.size()),
-                 message.data());
-    if (usage) std::fputs("Try 'menzar-convert --help'.\n", stderr);
+    menzar::WriteStandardError("menzar-convert: " + std::string(message) + "\n");
+    if (usage) menzar::WriteStandardError("Try 'menzar-convert --help'.\n");
     return menzar::ExitError;
-}
-
-// The whole text on standard output; false when it was refused (a full disc, a closed file).
-bool Write(const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-           std::fflush(stdout) == 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
+        const std::vector<std::string> words = menzar::CommandArguments(argc, argv);
+        const std::vector<std::string_view> arguments(words.begin(), words.end());
         const menzar::TCommandResult result =
             menzar::RunCommand(menzar::ParseCommandLine(arguments));
-        if (!Write(result.Output))
-            return Fail(std::string("write error: ") + std::strerror(errno), false);
+        menzar::WriteStandardOutput(result.Output);
         return result.Status;
     } catch (const menzar::EUsageError& error) {
         return Fail(error.what(), true);

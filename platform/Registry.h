@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace menzar {
 
@@ -36,11 +37,24 @@ public:
     using Exception::Exception;
 };
 
+// Writes made together (TUserRegistry::Apply): the key is created with its missing parents and,
+// when there is one, the value set in it.
+struct RegWrite {
+    std::string path;
+    std::optional<RegValue> value;
+    bool operator==(const RegWrite&) const = default;
+};
+
 // One session on the user's registry. Every operation reaches the registry before it returns, so
 // another process sees it at once; what the session wrote is made durable when it ends.
 class TUserRegistry {
 public:
-    TUserRegistry();
+    // How queries read: Fresh reads the registry at every query; Once reads it at the first query
+    // and answers every later one from that reading, so that a start-up reads the settings once
+    // however many values it asks for (on Windows, where the registry is no file, both are Fresh).
+    enum class Reads { Fresh, Once };
+
+    explicit TUserRegistry(Reads reads = Reads::Fresh);
     ~TUserRegistry();
     TUserRegistry(const TUserRegistry&) = delete;
     TUserRegistry& operator=(const TUserRegistry&) = delete;
@@ -52,8 +66,21 @@ public:
     // no registry at all). ERegistryAccess when it exists but cannot be read.
     std::optional<RegValue> QueryValue(std::string_view path, std::string_view name) const;
 
+    // Whether the key exists. ERegistryAccess when the registry cannot be read.
+    bool KeyExists(std::string_view path) const;
+
     // Adds or replaces the value of an existing key. ERegistryAccess when it cannot.
     void SetValue(std::string_view path, const RegValue& value) const;
+
+    // Makes the writes in their order as one change: on Linux one locked replacement of the hive
+    // file (none when nothing changes), all or nothing, waiting for another program's lock no
+    // longer than a user waits for a window to close; on Windows one after the other.
+    // ERegistryAccess when it cannot.
+    void Apply(const std::vector<RegWrite>& writes) const;
+
+    // True when the registry is there but nothing of it could be read, so that every query gives
+    // none (a settings file with no readable line); as the Once reading saw it. Never on Windows.
+    bool Unreadable() const;
 
 private:
     struct Session;

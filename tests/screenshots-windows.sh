@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the Windows program as a person would, under Wine on a private X server, and saves
-# screenshots of what they see: the first start, a result clicked, the family box completing typed
-# text, the window at its narrowest (300 pixels) and the error box of a settings failure at start.
+# screenshots of what they see: the first start, a result clicked, text that is not a number with
+# its tint and tooltip, the family box completing typed text, the window at its narrowest (300
+# pixels) and the error box of a settings failure at start.
 #
 #   tests/screenshots-windows.sh [program [folder]]
 #     defaults: build-windows/menzar.exe, build-windows/screenshots
@@ -42,19 +43,25 @@ form=$(window '^Menzar 1.1.1.0$')
 shoot 1-first-start
 click "$form" 260 169 # the line 43560 SquareFeet of the results (client pixels)
 shoot 2-result-clicked
+click "$form" 300 50 # the value box
+xdotool key ctrl+a
+xdotool type --delay 80 "abc"
+xdotool mousemove --window "$form" 300 52
+sleep 1.5 # the tooltip's delay
+shoot 3-not-a-number
 click "$form" 60 50
 xdotool key ctrl+a BackSpace
 xdotool type --delay 80 "tem"
-shoot 3-family-completed
+shoot 4-family-completed
 stop
 
 setting Form1 Width REG_DWORD 300
 start
 window '^Menzar 1.1.1.0$' >/dev/null
-shoot 4-narrowest
+shoot 5-narrowest
 stop
 
 setting Settings ConvValue REG_DWORD 5
 start
 window '^Menzar$' >/dev/null
-shoot 5-error-box
+shoot 6-error-box

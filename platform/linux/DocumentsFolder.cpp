@@ -1,9 +1,9 @@
 #include "platform/DocumentsFolder.h"
+#include "platform/linux/RegularFile.h"
 #include "platform/linux/XdgFolders.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // user-dirs.dirs is a few lines; more than this is not such a file and is not read further.
-constexpr std::streamsize kMaxUserDirsBytes = 64 * 1024;
+constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
 
 std::optional<fs::path> PasswordHome() {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -31,12 +31,13 @@ std::optional<fs::path> PasswordHome() {
     return fs::path(found->pw_dir);
 }
 
+// The file's text; empty when it is not there or cannot be read, which names no folder.
 std::string ReadUserDirs(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text(kMaxUserDirsBytes, '\0');
-    in.read(text.data(), kMaxUserDirsBytes);
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    try {
+        return ReadRegularFile(file, kMaxUserDirsBytes).value_or(std::string());
+    } catch (const EFileError&) {
+        return {};
+    }
 }
 
 std::string_view SkipBlanks(std::string_view s) {

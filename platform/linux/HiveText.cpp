@@ -240,12 +240,18 @@ std::optional<RegValue> ParseValueLine(std::string_view line, Lines& lines) {
     return value;
 }
 
+// Text that starts with a character and a zero byte is UTF-16LE, whose byte order mark is lost.
+bool IsUtf16WithoutMark(std::string_view bytes) {
+    return bytes.size() >= 2 && bytes[0] != '\0' && bytes[1] == '\0';
+}
+
 // The text of a file as UTF-8, without a byte order mark and the zero characters after its last
-// line; `complete` is cleared when a UTF-16LE file ends in half a unit.
-std::string_view DecodedText(std::string_view bytes, std::string& decoded, bool& complete) {
-    if (bytes.starts_with(kUtf16ByteOrderMark)) {
-        bytes.remove_prefix(kUtf16ByteOrderMark.size());
-        complete = bytes.size() % 2 == 0;
+// line; `cut` is set when a UTF-16LE file ends in half a unit.
+std::string_view DecodedText(std::string_view bytes, std::string& decoded, bool& cut) {
+    const bool marked = bytes.starts_with(kUtf16ByteOrderMark);
+    if (marked || IsUtf16WithoutMark(bytes)) {
+        if (marked) bytes.remove_prefix(kUtf16ByteOrderMark.size());
+        cut = cut || bytes.size() % 2 != 0;
         decoded = Utf16LeToUtf8(bytes);
         bytes = decoded;
     } else if (bytes.starts_with(kUtf8ByteOrderMark)) {
@@ -254,6 +260,30 @@ std::string_view DecodedText(std::string_view bytes, std::string& decoded, bool&
     while (bytes.ends_with('\0'))
         bytes.remove_suffix(1);
     return bytes;
+}
+
+// Whether a last line without its line end may have been cut short in a number: dword: needs
+// its 8 digits, a hex byte its 2 (what regedit and this program write).
+bool MayBeCutShort(std::string_view line) {
+    line = Trim(line);
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
+    std::size_t digits = 0;
+    while (digits < line.size() && HexDigit(line[line.size() - 1 - digits]) >= 0)
+        ++digits;
+    const std::string_view before = line.substr(0, line.size() - digits);
+    if (before.size() >= 6 && StartsWithFolded(before.substr(before.size() - 6), "dword:"))
+        return digits != 8;
+    return (before.empty() || before.ends_with(':') || before.ends_with(',')) && digits == 1;
+}
+
+// The text up to its last whole line. A last line without its line end is dropped when the text
+// was cut, or when it may have been cut short.
+std::string_view WholeLines(std::string_view text, bool cut) {
+    const std::size_t lastEnd = text.rfind('\n');
+    const std::string_view last = text.substr(lastEnd == std::string_view::npos ? 0 : lastEnd + 1);
+    if (last.empty() || !(cut || MayBeCutShort(last))) return text;
+    return text.substr(0, text.size() - last.size());
 }
 
 // ---- writing the text layout ------------------------------------------------------------------
@@ -377,12 +407,14 @@ bool HiveContent::Set(std::string_view path, const RegValue& value) {
 
 ParsedHive ParseHive(std::string_view text) {
     ParsedHive parsed{{}, true};
-    if (text.size() > kMaxHiveFileBytes) {
-        parsed.complete = false;
-        return parsed;
-    }
+    // An over-size text is read up to the limit.
+    bool cut = text.size() > kMaxHiveFileBytes;
+    text = text.substr(0, kMaxHiveFileBytes);
     std::string decoded;
-    Lines lines(DecodedText(text, decoded, parsed.complete));
+    const std::string_view decodedText = DecodedText(text, decoded, cut);
+    const std::string_view whole = WholeLines(decodedText, cut);
+    parsed.complete = !cut && whole.size() == decodedText.size();
+    Lines lines(whole);
     std::string_view line;
     bool header = true;
     // Where the values of the current key line go; none before the first and under one that

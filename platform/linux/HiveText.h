@@ -26,18 +26,22 @@
 //   - A value named "" (the key's default value) is written as @.
 // Files are written in UTF-8 without a byte order mark.
 //
-// Reading accepts what registry exports contain: UTF-16LE with its byte order mark or UTF-8 with
-// or without one, CR LF line ends, "REGEDIT4" as header, blank lines, ";" comment lines (not
-// kept), hex lists continued over lines ending in "\", any letter case in HKEY_CURRENT_USER,
-// dword: and hex, zero characters after the last line. A key or value that appears twice is
-// merged as an import would: the later value wins, the first spelling stays.
+// Reading accepts what registry exports contain: UTF-16LE with its byte order mark (or without it,
+// told by the zero byte after the first character), UTF-8 with or without one, CR LF line ends,
+// "REGEDIT4" as header, blank lines, ";" comment lines (not kept), hex lists continued over lines
+// ending in "\", any letter case in HKEY_CURRENT_USER, dword: and hex, zero characters after the
+// last line. A key or value that appears twice is merged as an import would: the later value wins,
+// the first spelling stays.
 //
 // A line that cannot be read costs that line only, and makes the text incomplete: a missing
 // header, a value line that is malformed or means a deletion ("v"=-), a value before any key.
 // A key line that cannot be read ([-key] deletions, another root such as HKEY_LOCAL_MACHINE, a
 // name the file could not be written with) costs its values too, which would otherwise land in
-// the wrong key. A text over kMaxHiveFileBytes is not one this program wrote: nothing of it is
-// read. An empty text is an empty, complete hive.
+// the wrong key. A text that was cut short keeps its whole lines: a text over kMaxHiveFileBytes
+// (not one this program wrote) is read up to that limit, a UTF-16LE text ending in half a unit up
+// to there, and their last line without a line end is dropped; so is such a line ending in a
+// number that may have lost digits (dword: with fewer than 8, a hex byte with 1). An empty text is
+// an empty, complete hive.
 //
 // Key paths are relative to HKEY_CURRENT_USER, their parts separated by "\" (empty parts are
 // ignored). A part holds 1-255 bytes, a value name at most 16383, neither a control character.

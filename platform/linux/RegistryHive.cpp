@@ -1,14 +1,18 @@
 #include "platform/linux/RegistryHive.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/linux/RegularFile.h"
 #include "platform/linux/XdgFolders.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,25 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Backups are numbered up to this; a folder holding them all is not one to add more to.
-constexpr int kMaxBackups = 1000;
-
-// The one owner of a file descriptor.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Fd& operator=(Fd&&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
+// The newest backups kept; older ones go when a new one is made.
+constexpr unsigned long long kKeptBackups = 10;
 
 // Removes a file made on the way unless it is kept.
 class RemoveUnlessKept {
@@ -65,14 +52,9 @@ private:
 }
 
 // Opens `file` without blocking on a FIFO or device; EHiveError unless it is a regular file.
-// An empty descriptor when it cannot exist (no such file, or a file where a folder should be)
-// and `flags` do not create it.
 Fd OpenRegular(const fs::path& file, int flags) {
     Fd fd(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0600));
-    if (!fd) {
-        if ((errno == ENOENT || errno == ENOTDIR) && (flags & O_CREAT) == 0) return fd;
-        Fail(file, errno);
-    }
+    if (!fd) Fail(file, errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) Fail(file, errno);
     if (S_ISDIR(st.st_mode)) Fail(file, EISDIR);
@@ -97,30 +79,13 @@ Fd ExclusiveLock(const fs::path& lockFile, std::chrono::milliseconds wait) {
     return fd;
 }
 
-// The file's bytes, at most kMaxHiveFileBytes + 1 of them; none when it does not exist.
+// The file's bytes, at most kMaxHiveFileBytes + 1 of them; none when it is not there.
 std::optional<std::string> ReadBounded(const fs::path& file) {
-    const Fd fd = OpenRegular(file, O_RDONLY);
-    if (!fd) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0) Fail(file, errno);
-    const std::size_t limit = kMaxHiveFileBytes + 1;
-    std::string bytes(std::min(static_cast<std::size_t>(st.st_size) + 1, limit), '\0');
-    std::size_t size = 0;
-    while (true) {
-        if (size == bytes.size()) {
-            if (size == limit) break;
-            bytes.resize(std::min(size * 2, limit));
-        }
-        const ssize_t n = ::read(fd.Get(), bytes.data() + size, bytes.size() - size);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(file, errno);
-        }
-        size += static_cast<std::size_t>(n);
+    try {
+        return ReadRegularFile(file, kMaxHiveFileBytes + 1);
+    } catch (const EFileError& error) {
+        throw EHiveError(error.Message());
     }
-    bytes.resize(size);
-    return bytes;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -157,10 +122,38 @@ bool CopyToNew(const fs::path& from, const fs::path& to) {
 
 void SyncPath(const fs::path& path, int flags) noexcept {
     const Fd fd(::open(path.c_str(), flags | O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd) ::fsync(fd.Get());
+    if (fd) HiveCalls().fsync(fd.Get());
+}
+
+// The file a symbolic link finally names (errno set when none).
+std::optional<fs::path> RealPath(const fs::path& path) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    if (!real) return std::nullopt;
+    return fs::path(real.get());
+}
+
+// The number of the backup named `name` ("<file>.bad" is 0, "<file>.bad.<n>" is n); none for any
+// other name.
+std::optional<unsigned long long> BackupNumber(std::string_view name, std::string_view bad) {
+    if (!name.starts_with(bad)) return std::nullopt;
+    name.remove_prefix(bad.size());
+    if (name.empty()) return 0;
+    if (!name.starts_with('.') || name.size() < 2 || name.size() > 19) return std::nullopt;
+    unsigned long long number = 0;
+    for (const char c : name.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number;
 }
 
 } // namespace
+
+THiveCalls& HiveCalls() {
+    static THiveCalls calls{&::rename, &::fsync};
+    return calls;
+}
 
 std::optional<fs::path> RegistryHive::UserHivePath() {
     if (auto config = ConfigFolder()) return *config / "Korvane" / "registry.reg";
@@ -197,8 +190,29 @@ bool RegistryHive::Update(const std::function<bool(HiveContent&)>& change) const
     return true;
 }
 
+fs::path RegistryHive::Target() const {
+    struct stat st {};
+    if (::lstat(file_.c_str(), &st) != 0) {
+        if (errno == ENOENT) return file_;
+        Fail(file_, errno);
+    }
+    fs::path target = file_;
+    if (S_ISLNK(st.st_mode)) {
+        // A dangling or looping link names no file to replace: its reason is reported.
+        const auto real = RealPath(file_);
+        if (!real || ::stat(real->c_str(), &st) != 0) Fail(file_, errno);
+        target = *real;
+    }
+    if (S_ISDIR(st.st_mode)) Fail(file_, EISDIR);
+    if (!S_ISREG(st.st_mode)) Fail(file_, "Not a regular file");
+    // The rename would go over a file the user made read-only; that says it is not to be written.
+    if ((st.st_mode & S_IWUSR) == 0) Fail(file_, EACCES);
+    return target;
+}
+
 void RegistryHive::Replace(std::string_view text, bool keepOriginal) const {
-    const fs::path temp = Beside(".tmp");
+    const fs::path target = Target();
+    const fs::path temp(target.string() + ".tmp");
     // One left behind by a writer that died goes; anything else in the way is reported.
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) Fail(temp, errno);
     Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -206,25 +220,38 @@ void RegistryHive::Replace(std::string_view text, bool keepOriginal) const {
     RemoveUnlessKept removal(temp);
     if (::fchmod(fd.Get(), 0600) != 0 || !WriteAll(fd.Get(), text) || ::close(fd.Release()) != 0)
         Fail(file_, errno);
-    if (keepOriginal) KeepOriginal();
-    if (::rename(temp.c_str(), file_.c_str()) != 0) Fail(file_, errno);
+    if (keepOriginal) KeepOriginal(target);
+    if (HiveCalls().rename(temp.c_str(), target.c_str()) != 0) Fail(file_, errno);
     removal.Keep();
 }
 
-void RegistryHive::KeepOriginal() const {
-    for (int number = 0; number < kMaxBackups; ++number) {
-        const fs::path backup = Beside(number == 0 ? ".bad" : ".bad." + std::to_string(number));
-        // A second name for the original costs nothing; a copy serves where links are not made.
-        if (::link(file_.c_str(), backup.c_str()) == 0) return;
-        if (errno != EEXIST && CopyToNew(file_, backup)) return;
-        if (errno != EEXIST) Fail(backup, errno);
-    }
-    Fail(Beside(".bad"), EEXIST);
+void RegistryHive::KeepOriginal(const fs::path& original) const {
+    const std::string bad = file_.filename().string() + ".bad";
+    std::vector<unsigned long long> numbers;
+    std::error_code error;
+    for (fs::directory_iterator it(file_.parent_path(), error), end; !error && it != end;
+         it.increment(error))
+        if (const auto number = BackupNumber(it->path().filename().string(), bad))
+            numbers.push_back(*number);
+    // Numbers only grow, so a backup is never replaced and the highest is the newest.
+    const unsigned long long next =
+        numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end()) + 1;
+    const auto backup = [&](unsigned long long number) {
+        return Beside(number == 0 ? ".bad" : ".bad." + std::to_string(number));
+    };
+    // A second name for the original costs nothing; a copy serves where links are not made.
+    if (::link(original.c_str(), backup(next).c_str()) != 0 &&
+        (errno == EEXIST || !CopyToNew(original, backup(next))))
+        Fail(backup(next), errno);
+    // Older backups go: removing them is tidying, never a reason for the change to fail.
+    for (const unsigned long long number : numbers)
+        if (number + kKeptBackups <= next) ::unlink(backup(number).c_str());
 }
 
 void RegistryHive::Sync() const noexcept {
-    SyncPath(file_, 0);
-    SyncPath(file_.parent_path(), O_DIRECTORY);
+    const fs::path target = RealPath(file_).value_or(file_);
+    SyncPath(target, 0);
+    SyncPath(target.parent_path(), O_DIRECTORY);
 }
 
 } // namespace menzar

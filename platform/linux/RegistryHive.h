@@ -8,13 +8,22 @@
 // process when it returns. Making it durable is a separate step (Sync), so that a series of
 // changes costs one flush. The folder is created private (0700) and the files are private (0600).
 //
+// Only a regular file is read: a FIFO, a device or a folder at the file's path reads as no file
+// (never waited on), and a change refuses to replace it. A file that is a symbolic link (as
+// dotfile managers make them) stays one: a change replaces the file it names, in that file's
+// folder ("<target>.tmp"), and a dangling or looping link fails the change with its reason. A
+// file without the owner's write permission is not replaced: the change fails ("Permission
+// denied").
+//
 // The lock file is opened without following a symbolic link and without blocking, and must be a
 // regular file; a lock held by another program is waited for at most the lock wait, after which
 // the change fails.
 //
-// A file with lines that cannot be read loads every line that can. The first change after that
-// writes what was loaded and keeps the original beside as the first free one of "<file>.bad",
-// "<file>.bad.1", "<file>.bad.2", … (never replacing one), also when it changes nothing else.
+// A file with lines that cannot be read loads every line that can (HiveText.h). The first change
+// after that writes what was loaded and keeps the original beside as "<file>.bad", or when
+// backups exist as "<file>.bad.<n>" numbered one past the highest, so that none is ever
+// replaced; only the newest ten are kept (older ones are removed, quietly when they cannot be),
+// also when it changes nothing else.
 //
 // Failures raise EHiveError "<path>: <reason>", naming the file or folder the failing step was
 // about (the file itself, or its lock, temporary, backup or folder) and the system's reason.
@@ -30,6 +39,16 @@ namespace menzar {
 
 // How long a change waits for the lock when another program holds it.
 inline constexpr std::chrono::milliseconds kHiveLockWait{3000};
+// The same for the one change of a window's close, which the user waits for.
+inline constexpr std::chrono::milliseconds kHiveCloseLockWait{1000};
+
+// The system calls that make a change visible and durable, replaceable so that tests can count
+// them: ::rename and ::fsync unless a test put its own.
+struct THiveCalls {
+    int (*rename)(const char* from, const char* to);
+    int (*fsync)(int fd);
+};
+THiveCalls& HiveCalls();
 
 class RegistryHive {
 public:
@@ -42,9 +61,11 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-    // The current content, every well-formed line of it; empty when the file does not exist.
-    // EHiveError when the file exists but cannot be read, or is not a regular file.
+    // The current content, every well-formed line of it; empty when there is no file.
+    // EHiveError when the file exists but cannot be read.
     HiveContent Read() const;
+    // The content with whether every line of it could be read.
+    ParsedHive Load() const;
 
     // Lets `change` modify the current content and writes it back when `change` returns true
     // (or the original must be kept beside, see above); true when the file was written. A change
@@ -59,9 +80,10 @@ public:
 
 private:
     std::filesystem::path Beside(std::string_view suffix) const;
-    ParsedHive Load() const;
+    // The regular file a change replaces: the file, or the one its symbolic link names.
+    std::filesystem::path Target() const;
     void Replace(std::string_view text, bool keepOriginal) const;
-    void KeepOriginal() const;
+    void KeepOriginal(const std::filesystem::path& original) const;
 
     std::filesystem::path file_;
     std::chrono::milliseconds lockWait_;

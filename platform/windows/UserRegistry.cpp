@@ -12,7 +12,7 @@ namespace menzar {
 // The registry keeps its own state; a session holds nothing of its own.
 struct TUserRegistry::Session {};
 
-TUserRegistry::TUserRegistry() : session_(std::make_unique<Session>()) {}
+TUserRegistry::TUserRegistry(Reads) : session_(std::make_unique<Session>()) {}
 
 TUserRegistry::~TUserRegistry() = default;
 
@@ -108,6 +108,12 @@ std::optional<RegValue> TUserRegistry::QueryValue(std::string_view path,
     Fail("Cannot read the value " + std::string(name) + " of", path, status);
 }
 
+bool TUserRegistry::KeyExists(std::string_view path) const {
+    TKey key;
+    return RegOpenKeyExW(HKEY_CURRENT_USER, Utf16(path).c_str(), 0, KEY_QUERY_VALUE,
+                         key.Receive()) == ERROR_SUCCESS;
+}
+
 void TUserRegistry::SetValue(std::string_view path, const RegValue& value) const {
     TKey key;
     LSTATUS status =
@@ -120,6 +126,17 @@ void TUserRegistry::SetValue(std::string_view path, const RegValue& value) const
         RegSetValueExW(key.Get(), Utf16(value.name).c_str(), 0, static_cast<DWORD>(value.kind),
                        reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
     if (status != ERROR_SUCCESS) Fail("Cannot write the value " + value.name + " of", path, status);
+}
+
+void TUserRegistry::Apply(const std::vector<RegWrite>& writes) const {
+    for (const RegWrite& write : writes) {
+        CreateKey(write.path);
+        if (write.value) SetValue(write.path, *write.value);
+    }
+}
+
+bool TUserRegistry::Unreadable() const {
+    return false;
 }
 
 } // namespace menzar

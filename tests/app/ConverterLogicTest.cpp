@@ -256,6 +256,44 @@ TEST_F(ConverterLogicTest, StartingNotifiesEveryElementItChanges) {
     EXPECT_EQ(view.results, 2) << "once from the value text, once from the family";
 }
 
+TEST_F(ConverterLogicTest, TheSavedBaseTypeIsSelectedWhenItIsOneOfTheRestoredFamily) {
+    struct Row {
+        TSavedValues saved;
+        std::string base;  // selected after Starting
+        std::string first; // result line
+    };
+    const std::vector<Row> rows = {
+        {{3, "1", "Meters"}, "Meters", "1E010 Angstroms"},
+        {{3, "1", "meters"}, "Meters", "1E010 Angstroms"},
+        {{3, "1", "Acres"}, "Angstroms", "1 Angstroms"},
+        {{3, "1", "No such unit"}, "Angstroms", "1 Angstroms"},
+        {{3, "1", ""}, "Angstroms", "1 Angstroms"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.saved.ConvType);
+        RecordingView fresh;
+        TConverterLogic starting{fresh};
+        starting.Starting(row.saved);
+        EXPECT_EQ(starting.Types()[starting.SelectedType()].Text, row.base);
+        EXPECT_EQ(starting.Results()[0], row.first);
+        EXPECT_EQ(starting.Saving().ConvType, row.base);
+    }
+    logic.Starting({-1, "1", "Meters"});
+    EXPECT_EQ(logic.SelectedType(), -1);
+    EXPECT_EQ(logic.Saving().ConvType, "");
+}
+
+TEST_F(ConverterLogicTest, AHalfTypedFamilySavesTheFamilyTheListsShow) {
+    logic.Starting({3, "1"});
+    Pick("Pressure", "Bar");
+    // The family box holds a text that names no entry.
+    logic.SelectFamily(-1);
+    logic.ConvFamiliesChange();
+    const TSavedValues saved = logic.Saving();
+    EXPECT_EQ(saved.ConvFamily, PositionOf(logic.Families(), "Pressure"));
+    EXPECT_EQ(saved.ConvType, "Bar");
+}
+
 // A family of this test's own in which the k-th type of the sorted list raises when converted into.
 double Identity(double value) {
     return value;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace menzar {
 namespace {
 
@@ -101,6 +103,39 @@ TEST(SettingsKey, IsNamedAfterTheExecutable) {
     EXPECT_EQ(SettingsKeyPath("C:\\Tools\\Menzar.exe"), "Software\\Korvane\\Menzar");
     EXPECT_EQ(SettingsKeyPath("/usr/local/bin/menzar"), kKey);
     EXPECT_EQ(SettingsKeyPath(""), "Software\\Korvane\\test_settings_store");
+    // A key name holds no control character.
+    EXPECT_EQ(SettingsKeyPath("/opt/a\tb\n\x7F\x1F c.exe"), "Software\\Korvane\\a_b___ c");
+}
+
+TEST_F(SettingsStoreTest, AProgramNamedWithControlCharactersSavesItsSettings) {
+    const SettingsStore named(SettingsKeyPath("/opt/new\nline"));
+    named.WriteInt("Settings", "ConvFamily", 4);
+    EXPECT_EQ(named.ReadInt("Settings", "ConvFamily", 0), 4);
+}
+
+TEST_F(SettingsStoreTest, ABatchedStoreReadsOnceAndWritesAtItsCommit) {
+    PlantDword("Settings", "ConvFamily", 3);
+    SettingsStore batch(kKey, SettingsStore::Mode::Batched);
+    EXPECT_EQ(batch.ReadInt("Settings", "ConvFamily", 0), 3);
+    PlantDword("Settings", "ConvFamily", 4);
+    EXPECT_EQ(batch.ReadInt("Settings", "ConvFamily", 0), 3) << "answered from its one reading";
+    batch.WriteInt("Settings", "ConvFamily", 5);
+    batch.WriteText("Settings", "ConvValue", "x");
+    EXPECT_EQ(Stored("Settings", "ConvFamily")->data, DwordData(4)) << "held until the commit";
+    batch.Commit();
+    EXPECT_EQ(Stored("Settings", "ConvFamily")->data, DwordData(5));
+    EXPECT_EQ(Stored("Settings", "ConvValue")->data, "x\0"s);
+    EXPECT_TRUE(batch.Held().empty());
+
+    // A failed commit is named after the first entry it changes, and makes nothing of it.
+    SettingsStore failing(kKey, SettingsStore::Mode::Batched);
+    failing.WriteInt("Settings", "ConvFamily", 5);
+    failing.WriteText("Settings", "ConvValue", "y");
+    const test::ReadOnlyFolder readOnly(temp.ConfigFolder());
+    const ERegistryException failure = FailureOf([&] { failing.Commit(); });
+    EXPECT_EQ(failure.Message(), "Failed to set data for 'ConvValue'");
+    EXPECT_EQ(failure.Detail(), temp.Hive().string() + ".tmp: Permission denied");
+    EXPECT_EQ(Stored("Settings", "ConvValue")->data, "x\0"s);
 }
 
 TEST_F(SettingsStoreTest, FirstRunReadsDefaultsThenCreatesEveryEntryWithItsKind) {
@@ -464,7 +499,7 @@ TEST_F(SettingsStoreTest, AnUnwritableHiveRaisesTheMessagesAndKeepsTheOldFile) {
 
 TEST_F(SettingsStoreTest, AHiveThatCannotBeReadFailsTheRead) {
     fs::remove(temp.Hive());
-    fs::create_directories(temp.Hive());
+    fs::create_symlink("registry.reg", temp.Hive());
     const SettingsStore blocked(kKey);
     EXPECT_EQ(MessageOf([&] { blocked.ReadInt("Settings", "ConvFamily", 0); }),
               "Failed to get data for 'ConvFamily'");
@@ -532,6 +567,22 @@ TEST_F(DataFolderTest, IsMadeInTheDocumentsFolder) {
         EXPECT_EQ(DataFolder(), row.dataFolder) << row.userDirs;
         EXPECT_TRUE(fs::is_directory(row.dataFolder));
         EXPECT_EQ(test::Mode(row.dataFolder), 0700u);
+    }
+}
+
+TEST_F(DataFolderTest, WhatIsNoRegularFileAtTheFoldersListIsNotThere) {
+    const fs::path userDirs = temp.Home() / ".config" / "user-dirs.dirs";
+    const std::vector<std::function<void()>> obstacles = {
+        [&] { mkfifo(userDirs.c_str(), 0600); },
+        [&] { fs::create_directories(userDirs); },
+        [&] { fs::create_symlink("/dev/zero", userDirs); },
+    };
+    for (const auto& obstruct : obstacles) {
+        fs::remove_all(temp.Home() / ".config");
+        fs::create_directories(temp.Home() / ".config");
+        obstruct();
+        PrepareDataFolder();
+        EXPECT_EQ(DataFolder(), temp.Home().string() + "/Documents/Korvane/test_settings_store/");
     }
 }
 

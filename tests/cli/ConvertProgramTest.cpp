@@ -4,107 +4,42 @@
 
 #include "app/ConverterLogic.h"
 #include "tests/catalogues/CatalogueTesting.h"
-#include "tests/platform/TempHome.h"
+#include "tests/cli/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#ifndef _WIN32
+#include "tests/platform/TempHome.h"
 
-extern char** environ;
+#include <filesystem>
+#endif
 
 namespace menzar {
 namespace {
 
 using Args = std::vector<std::string>;
 using Lines = std::vector<std::string>;
+using test::TOutput;
+using test::TRun;
 
-struct TRun {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
+TRun RunProgram(const Args& args, TOutput output = TOutput::Captured) {
+    return test::RunProgram(MENZAR_CONVERT_PROGRAM, args, output);
+}
 
-// A pipe whose ends are closed when it goes.
-class TPipe {
-public:
-    TPipe() {
-        if (pipe2(ends_.data(), O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    }
-    TPipe(const TPipe&) = delete;
-    TPipe& operator=(const TPipe&) = delete;
-    ~TPipe() {
-        CloseWriteEnd();
-        close(ends_[0]);
-    }
-    int ReadEnd() const { return ends_[0]; }
-    int WriteEnd() const { return ends_[1]; }
-    void CloseWriteEnd() {
-        if (ends_[1] >= 0) close(ends_[1]);
-        ends_[1] = -1;
-    }
+// Whether the system's comparison takes "3" and "³" as the same letter, as ICU's does on Linux;
+// Wine's CompareStringEx tells them apart, so there "m3/s" names no unit.
+#ifdef _WIN32
+constexpr bool SuperscriptsFold = false;
+#else
+constexpr bool SuperscriptsFold = true;
+#endif
 
-private:
-    std::array<int, 2> ends_{-1, -1};
-};
-
-// Runs the program with these arguments; its standard output goes to `outFile` instead of the
-// returned text when one is named.
-TRun RunProgram(const Args& args, const char* outFile = nullptr) {
-    std::vector<char*> argv{const_cast<char*>(MENZAR_CONVERT_PROGRAM)};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    TPipe out, err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (outFile != nullptr)
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile, O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_adddup2(&actions, out.WriteEnd(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) throw std::runtime_error("cannot start " MENZAR_CONVERT_PROGRAM);
-    out.CloseWriteEnd();
-    err.CloseWriteEnd();
-
-    TRun run;
-    std::array<pollfd, 2> fds{{{out.ReadEnd(), POLLIN, 0}, {err.ReadEnd(), POLLIN, 0}}};
-    std::array<std::string*, 2> texts{&run.out, &run.err};
-    for (int open = 2; open > 0;) {
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
-            throw std::runtime_error("poll");
-        for (std::size_t i = 0; i < fds.size(); ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                texts[i]->append(buffer, static_cast<std::size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-    }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+bool NeedsFolding(const Args& args) {
+    return !SuperscriptsFold && std::ranges::find(args, "m3/s") != args.end();
 }
 
 std::string Joined(const Lines& lines) {
@@ -235,6 +170,7 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"--", "-40", "Celsius", "Kelvin"}, "-40 Celsius = 233.15 Kelvin\n", 0},
         {{"Celsius", "--", "-40", "Kelvin"}, "", 2}, // "--" does not reorder the operands
         {{"-.5", "Kelvin", "Kelvin"}, "-.5 Kelvin = -0.5 Kelvin\n", 0},
+        {{"-0.5", "Kelvin", "Kelvin"}, "-0.5 Kelvin = -0.5 Kelvin\n", 0},
         {{"1e-3", "Kilometers", "Meters"}, "1e-3 Kilometers = 1 Meters\n", 0},
         {{" 42", "Feet", "Inches"}, " 42 Feet = 504 Inches\n", 0},
         {{"1", "m3/s", "m³/hr"}, "1 m³/s = 3600 m³/hr\n", 0},
@@ -252,6 +188,7 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"1e400", "Acres", "Ares"}, "1e400 Acres = Cannot parse value\n", 1},
     };
     for (const auto& row : rows) {
+        if (NeedsFolding(row.args)) continue;
         const TRun run = RunProgram(row.args);
         EXPECT_EQ(run.out, row.out) << Described(row.args);
         EXPECT_EQ(run.status, row.status) << Described(row.args) << run.err;
@@ -289,8 +226,10 @@ TEST_F(ConvertProgramTest, JsonHasTheSameResults) {
          R"({"family":"Area","base":"Acres","value":" 1","to":"SquareFeet","sentence":" 1 Acres = 43560 SquareFeet"})"},
         {{"--list", "Power", "--json"}, R"({"family":"Power","units":["HP","kW"]})"},
     };
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
+        if (NeedsFolding(row.args)) continue;
         EXPECT_EQ(RunProgram(row.args).out, std::string(row.out) + "\n") << Described(row.args);
+    }
 
     Pick("Area", "Acres", "1");
     std::string lines;
@@ -318,6 +257,8 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"--frobnicate", "1", "Acres"},
          "menzar-convert: unknown option '--frobnicate'\n" + std::string(TryHelp)},
         {{"-x", "1", "Acres"}, "menzar-convert: unknown option '-x'\n" + std::string(TryHelp)},
+        {{"--familyMass", "1", "Tons"},
+         "menzar-convert: unknown option '--familyMass'\n" + std::string(TryHelp)},
         {{"1", "Acres", "--family"},
          "menzar-convert: option '--family' needs a NAME\n" + std::string(TryHelp)},
         {{"--list", "Area", "Mass"},
@@ -379,11 +320,16 @@ TEST_F(ConvertProgramTest, HelpAndVersion) {
 }
 
 TEST_F(ConvertProgramTest, AnOutputThatCannotBeWrittenIsAnError) {
-    const TRun run = RunProgram({"--list"}, "/dev/full");
+    const TRun run = RunProgram({"--list"}, TOutput::Refused);
+#ifdef _WIN32
+    EXPECT_EQ(run.err, "menzar-convert: write error: Pipe closed\n"); // Wine's text
+#else
     EXPECT_EQ(run.err, "menzar-convert: write error: No space left on device\n");
+#endif
     EXPECT_EQ(run.status, 2);
 }
 
+#ifndef _WIN32
 // A conversion needs no settings and no data folder: the user's folders stay as they were.
 TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     const test::TempHome home;
@@ -392,6 +338,7 @@ TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     EXPECT_EQ(RunProgram({"--version"}).status, 0);
     EXPECT_TRUE(std::filesystem::is_empty(home.Home()));
 }
+#endif
 
 } // namespace
 } // namespace menzar

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -181,6 +182,7 @@ TEST(HiveText, ExpandableTextThisProgramWroteAsUtf8StillReads) {
         {"c3,84,00", "\xC3\x84\0"s},
         {"c3,84,41,00", "\xC3\x84"
                         "A\0"s},
+        {"41,00,00", "A\0\0"s}, // odd: not UTF-16 whatever its end
         {"", ""},
     };
     for (const Row& row : rows) {
@@ -248,7 +250,6 @@ TEST(HiveText, WhatIsNotAHiveFileReadsAsNothing) {
         "not a hive\n",
         "{\"a\": 1}",
         kHeader + "\"a\"=\"1\"\n",
-        kHeader + "[HKEY_CURRENT_USER\\K]\n\"a\"=\"" + std::string(kMaxHiveFileBytes, 'x') + "\"\n",
         "\xFF\xFE" + std::string(kMaxHiveFileBytes, ' '),
     };
     for (const std::string& text : texts) {
@@ -264,6 +265,48 @@ TEST(HiveText, WhatIsNotAHiveFileReadsAsNothing) {
     const ParsedHive late = ParseHive("\n" + kHeader + "[HKEY_CURRENT_USER\\K]\n");
     EXPECT_FALSE(late.complete);
     EXPECT_TRUE(late.content.HasKey("K"));
+}
+
+TEST(HiveText, ATextCutShortKeepsItsWholeLines) {
+    const std::string start = kHeader + "[HKEY_CURRENT_USER\\K]\n\"a\"=\"1\"\n";
+    const std::string full = std::string(kMaxHiveFileBytes - start.size() - 9, ';') + "\n";
+    struct Row {
+        std::string text;
+        std::vector<std::string> kept;
+        bool complete;
+    };
+    const std::vector<Row> rows = {
+        {start + "\"b\"=dword:00000002", {"a", "b"}, true},
+        {start + "\"b\"=\"2\"", {"a", "b"}, true},
+        {start + "\"b\"=hex:01,02", {"a", "b"}, true},
+        {start + "\"b\"=dword:0000", {"a"}, false},
+        {start + "\"b\"=hex:01,0", {"a"}, false},
+        {start + "\"b\"=hex:01,\\\n  0", {"a"}, false},
+        {start + "\"b\"=\"2", {"a"}, false},
+        {start + full + "\"b\"=\"" + std::string(20, 'x') + "\"\n", {"a"}, false},
+        {start + full + "\"b\"=\"2\"\n\"c\"=\"3\"\n", {"a", "b"}, false},
+        {Utf16LeFile(u"" + std::u16string(start.begin(), start.end()) + u"\"b\"=dword:00000002")
+             .substr(2),
+         {"a", "b"},
+         true},
+        {Utf16LeFile(u"" + std::u16string(start.begin(), start.end()) + u"\"b\"=\"2\"\n") + "x",
+         {"a", "b"},
+         false},
+        {Utf16LeFile(u"" + std::u16string(start.begin(), start.end()) + u"\"b\"=\"2\"") + "x",
+         {"a"},
+         false},
+    };
+    for (const Row& row : rows) {
+        const std::string shown =
+            row.text.substr(row.text.size() - std::min<std::size_t>(row.text.size(), 30));
+        const ParsedHive parsed = ParseHive(row.text);
+        EXPECT_EQ(parsed.complete, row.complete) << shown;
+        ASSERT_EQ(parsed.content.Keys().size(), 1u) << shown;
+        std::vector<std::string> kept;
+        for (const RegValue& value : parsed.content.Keys()[0].values)
+            kept.push_back(value.name);
+        EXPECT_EQ(kept, row.kept) << shown;
+    }
 }
 
 TEST(HiveText, HugeAndNegativeSizesReadAsStored) {
@@ -410,12 +453,20 @@ TEST_F(HiveFile, WhatStandsInTheWayIsNamedWithTheSystemsReason) {
     };
     const auto at = [&](const std::string& name) { return folder / name; };
     const std::vector<Row> rows = {
+        // What is no regular file reads as no file (a FIFO is never waited on), and a change
+        // leaves it in place.
         {"registry.reg", [&] { test::fs::create_directories(at("registry.reg")); },
-         "Is a directory", true},
+         "Is a directory", false},
         {"registry.reg", [&] { mkfifo(at("registry.reg").c_str(), 0600); }, "Not a regular file",
-         true},
+         false},
         {"registry.reg", [&] { test::fs::create_symlink("/dev/null", at("registry.reg")); },
-         "Not a regular file", true},
+         "Not a regular file", false},
+        // A link names no file: a change creates none elsewhere.
+        {"registry.reg",
+         [&] { test::fs::create_symlink(temp.Root() / "victim", at("registry.reg")); },
+         "No such file or directory", false},
+        {"registry.reg", [&] { test::fs::create_symlink("registry.reg", at("registry.reg")); },
+         "Too many levels of symbolic links", true},
         {"registry.reg.lock", [&] { test::fs::create_directories(at("registry.reg.lock")); },
          "Is a directory", false},
         {"registry.reg.lock", [&] { mkfifo(at("registry.reg.lock").c_str(), 0600); },
@@ -483,11 +534,57 @@ TEST_F(HiveFile, AFileNearItsSizeLimitFailsTheChangeThatWouldPassIt) {
 }
 
 TEST_F(HiveFile, AFileThatCannotBeReadIsAnErrorNotAnEmptyHive) {
-    test::fs::create_directories(file);
+    test::fs::create_directories(folder);
+    test::fs::create_symlink("loop", folder / "loop");
+    test::fs::create_symlink("loop", file);
     EXPECT_THROW(hive.Read(), EHiveError);
     EXPECT_THROW(Put("A", 1), EHiveError);
-    EXPECT_TRUE(test::fs::is_directory(file));
+    EXPECT_TRUE(test::fs::is_symlink(file));
     EXPECT_FALSE(test::fs::exists(folder / "registry.reg.bad"));
+}
+
+TEST_F(HiveFile, ALinkedFileStaysALinkToTheReplacedFile) {
+    const test::fs::path dotfiles = temp.Root() / "dotfiles";
+    test::fs::create_directories(dotfiles);
+    test::fs::create_directories(folder);
+    const RegistryHive target(dotfiles / "registry.reg");
+    target.Update([](HiveContent& content) { return content.AddKey("Software\\Korvane"); });
+    test::fs::create_symlink("../../dotfiles/registry.reg", file);
+    Put("A", 1);
+    Put("B", 2);
+    EXPECT_TRUE(test::fs::is_symlink(file));
+    EXPECT_EQ(test::fs::read_symlink(file), "../../dotfiles/registry.reg");
+    EXPECT_NE(Get(target.Read(), "B"), nullptr);
+    EXPECT_EQ(Mode(dotfiles / "registry.reg"), 0600u);
+    EXPECT_FALSE(test::fs::exists(dotfiles / "registry.reg.tmp"));
+    EXPECT_FALSE(test::fs::exists(folder / "registry.reg.tmp"));
+}
+
+TEST_F(HiveFile, AReadOnlyFileIsNotReplaced) {
+    Put("A", 1);
+    chmod(file.c_str(), 0444);
+    const std::string before = FileBytes(file);
+    EXPECT_EQ(MessageOf([&] { Put("A", 2); }), file.string() + ": Permission denied");
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(Mode(file), 0444u);
+    EXPECT_EQ(MessageOf([&] { Put("A", 1); }), "no failure") << "nothing to change";
+}
+
+TEST_F(HiveFile, OnlyTheTenNewestBackupsAreKept) {
+    test::fs::create_directories(folder);
+    const auto backup = [&](int number) {
+        return folder / ("registry.reg.bad" + (number == 0 ? "" : "." + std::to_string(number)));
+    };
+    for (int number = 0; number < 1000; ++number)
+        WriteFileBytes(backup(number), "old");
+    WriteFileBytes(folder / "registry.reg.bad.x", "not a backup");
+    WriteFileBytes(file, "garbage\n");
+    Put("A", 1);
+    EXPECT_EQ(FileBytes(backup(1000)), "garbage\n");
+    for (int number = 0; number <= 1000; ++number)
+        EXPECT_EQ(test::fs::exists(backup(number)), number > 990) << number;
+    EXPECT_TRUE(test::fs::exists(folder / "registry.reg.bad.x"));
+    EXPECT_NE(Get(hive.Read(), "A"), nullptr);
 }
 
 TEST(HivePlace, FollowsTheEnvironment) {

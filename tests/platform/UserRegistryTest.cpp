@@ -1,11 +1,13 @@
 #include "platform/Registry.h"
 
 #include "platform/linux/RegistryHive.h"
+#include "tests/platform/CountedHiveCalls.h"
 #include "tests/platform/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,61 @@ TEST_F(UserRegistryTest, EveryWriteIsVisibleBeforeTheSessionEnds) {
     }
 }
 
+TEST_F(UserRegistryTest, ASessionFlushesWhatItWroteOnceAsItEnds) {
+    const test::CountedHiveCalls counted;
+    {
+        const TUserRegistry registry;
+        registry.CreateKey(kKey);
+        for (std::uint32_t value = 0; value < 3; ++value)
+            registry.SetValue(kKey, {"ConvFamily", RegKind::Dword, DwordData(value)});
+        EXPECT_EQ(counted.renames, 4);
+        EXPECT_EQ(counted.fsyncs, 0);
+    }
+    EXPECT_EQ(counted.fsyncs, 2) << "the file and its folder, once";
+    {
+        const TUserRegistry registry;
+        registry.Apply({{kKey + "\\Sub", std::nullopt},
+                        {kKey, RegValue{"ConvValue", RegKind::Sz, "2\0"s}},
+                        {kKey, family}});
+    }
+    EXPECT_EQ(counted.renames, 5) << "many writes, one change";
+    EXPECT_EQ(counted.fsyncs, 4);
+    EXPECT_TRUE(RegistryHive(temp.Hive()).Read().HasKey(kKey + "\\Sub"));
+    EXPECT_EQ(TUserRegistry().QueryValue(kKey, "ConvFamily"), family);
+}
+
+TEST_F(UserRegistryTest, AReadingOnceSessionAnswersFromItsFirstReading) {
+    const TUserRegistry writer;
+    writer.SetValue(kKey, family);
+    const TUserRegistry once(TUserRegistry::Reads::Once);
+    EXPECT_EQ(once.QueryValue(kKey, "ConvFamily"), family);
+    writer.SetValue(kKey, {"ConvFamily", RegKind::Dword, DwordData(4)});
+    EXPECT_EQ(once.QueryValue(kKey, "ConvFamily"), family);
+    EXPECT_EQ(TUserRegistry().QueryValue(kKey, "ConvFamily")->data, DwordData(4));
+}
+
+TEST_F(UserRegistryTest, OnlySettingsWithNothingReadableAreUnreadable) {
+    struct Row {
+        std::optional<std::string> file;
+        bool unreadable;
+    };
+    const std::vector<Row> rows = {
+        {std::nullopt, false},
+        {"", false},
+        {"Windows Registry Editor Version 5.00\n", false},
+        {"garbage\n", true},
+        {"garbage\n[HKEY_CURRENT_USER\\K]\n", false},
+    };
+    for (const Row& row : rows) {
+        fs::remove_all(temp.Home() / ".config");
+        if (row.file) {
+            fs::create_directories(temp.ConfigFolder());
+            test::WriteFileBytes(temp.Hive(), *row.file);
+        }
+        EXPECT_EQ(TUserRegistry().Unreadable(), row.unreadable) << row.file.value_or("none");
+    }
+}
+
 TEST_F(UserRegistryTest, ASessionEndsQuietlyWhenItsFileHasGone) {
     {
         const TUserRegistry registry;
@@ -108,8 +165,9 @@ TEST_F(UserRegistryTest, FailuresNameTheFileAndTheSystemsReason) {
         std::string write, read;
     };
     const std::vector<Row> rows = {
-        {inFolder(folderAt, hive), hive + ": Is a directory", hive + ": Is a directory"},
-        {inFolder(fifoAt, hive), hive + ": Not a regular file", hive + ": Not a regular file"},
+        // What is no regular file reads as no file, and is never waited on.
+        {inFolder(folderAt, hive), hive + ": Is a directory", "no failure"},
+        {inFolder(fifoAt, hive), hive + ": Not a regular file", "no failure"},
         {inFolder(folderAt, hive + ".lock"), hive + ".lock: Is a directory", "no failure"},
         {inFolder(fifoAt, hive + ".lock"), hive + ".lock: Not a regular file", "no failure"},
         {inFolder(folderAt, hive + ".tmp"), hive + ".tmp: Is a directory", "no failure"},

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -261,6 +262,9 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
+    // Saving may wait a moment for another program that holds the settings.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto busy = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     sequences_.Close(placement_);
 }
 

@@ -3,6 +3,7 @@
 #include "app/ErrorText.h"
 #include "app/SettingsStore.h"
 #include "app/SpinnerStep.h"
+#include "app/ValueCue.h"
 #include "app/VersionInfo.h"
 #include "app/WindowLayout.h"
 #include "platform/windows/Utf16.h"
@@ -14,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace menzar {
 namespace {
@@ -21,6 +23,7 @@ namespace {
 constexpr wchar_t WindowClass[] = L"TForm1";
 constexpr wchar_t HelpPage[] = L"Help\\index.htm";
 constexpr COLORREF ResultsColour = RGB(225, 238, 244);
+constexpr COLORREF WarningColour = RGB(255, 236, 190); // the value box's tint, as on Linux
 constexpr int HelpImageSize = 24;
 
 HINSTANCE Instance() {
@@ -54,6 +57,19 @@ void MirrorList(HWND list, std::size_t count,
     SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(list, nullptr, TRUE);
+}
+
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The path made full against the current directory.
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+    full.resize(
+        GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+    return full;
 }
 
 int Selection(HWND list) {
@@ -96,7 +112,7 @@ void RegisterWindowClass() {
 } // namespace
 
 TForm1::TForm1(std::string programPath)
-    : logic_(*this), sequences_(std::move(programPath), logic_) {
+    : logic_(*this), sequences_(programPath, logic_), programPath_(std::move(programPath)) {
     RegisterWindowClass();
     Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Utf16(ApplicationTitle).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -107,6 +123,7 @@ TForm1::TForm1(std::string programPath)
     SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
     placement_ = std::make_unique<TWindowPlacement>(Form1, "Form1");
     resultsBrush_ = CreateSolidBrush(ResultsColour);
+    warningBrush_ = CreateSolidBrush(WarningColour);
 
     ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
                     {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS}};
@@ -126,6 +143,7 @@ TForm1::~TForm1() {
     if (imageList_ != nullptr) ImageList_Destroy(imageList_);
     DeleteObject(font_);
     DeleteObject(resultsBrush_);
+    DeleteObject(warningBrush_);
     DestroyAcceleratorTable(accelerators_);
 }
 
@@ -140,6 +158,8 @@ void TForm1::CreateControls() {
                       WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, IDC_CONVTYPES);
     ConvValue = CreateControl(Form1, WS_EX_CLIENTEDGE, WC_EDITW, Utf16(logic_.ValueText()).c_str(),
                               WS_TABSTOP | ES_AUTOHSCROLL, IDC_CONVVALUE);
+    // Any length, as the value is saved and restored (the system's default stops at 30 000).
+    SendMessageW(ConvValue, EM_SETLIMITTEXT, 0, 0);
     ConvValueIncDec = CreateControl(Form1, 0, UPDOWN_CLASSW, nullptr,
                                     UDS_ARROWKEYS | UDS_NOTHOUSANDS, IDC_CONVVALUEINCDEC);
     {
@@ -166,7 +186,21 @@ void TForm1::CreateControls() {
     help.iString = reinterpret_cast<INT_PTR>(L"&Help");
     SendMessageW(ToolBar1, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&help));
 
-    StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP, IDC_STATUSBAR1);
+    // Placed by the resize rule at its designed height, not at the one the control gives itself.
+    StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP | CCS_NORESIZE,
+                               IDC_STATUSBAR1);
+
+    valueTip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Form1, nullptr, Instance(), nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Form1;
+    tool.uId = reinterpret_cast<UINT_PTR>(ConvValue);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(valueTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     focus_ = ConvTypes;
 }
 
@@ -229,18 +263,18 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
             header.hwndFrom == ConvValueIncDec && header.code == UDN_DELTAPOS) {
             // A step goes from the value in the box, not from the spinner's own position, which
-            // therefore never changes.
+            // then follows the box.
             const int delta = reinterpret_cast<const NMUPDOWN&>(header).iDelta > 0
                                   ? +SpinnerIncrement
                                   : -SpinnerIncrement;
-            SetWindowTextW(ConvValue,
-                           Utf16(SteppedValueText(Utf8(WindowText(ConvValue)), delta)).c_str());
+            const std::string stepped = SteppedValueText(Utf8(WindowText(ConvValue)), delta);
+            SetWindowTextW(ConvValue, Utf16(stepped).c_str());
+            SendMessageW(ConvValueIncDec, UDM_SETPOS32, 0, std::stoi(stepped));
             return TRUE;
         }
         break;
     case WM_SIZE:
         SendMessageW(ToolBar1, TB_AUTOSIZE, 0, 0);
-        SendMessageW(StatusBar1, WM_SIZE, 0, 0);
         FormResize();
         return 0;
     case WM_GETMINMAXINFO: {
@@ -255,6 +289,12 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, ResultsColour);
             SetTextColor(dc, RGB(0, 0, 0));
             return reinterpret_cast<LRESULT>(resultsBrush_);
+        }
+        break;
+    case WM_CTLCOLOREDIT:
+        if (reinterpret_cast<HWND>(lParam) == ConvValue && valueUnread_) {
+            SetBkColor(reinterpret_cast<HDC>(wParam), WarningColour);
+            return reinterpret_cast<LRESULT>(warningBrush_);
         }
         break;
     case WM_ACTIVATE:
@@ -327,6 +367,12 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
+    // Saving may wait a moment for another program that holds the settings.
+    const HCURSOR previous = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const struct Restore {
+        HCURSOR cursor;
+        ~Restore() { SetCursor(cursor); }
+    } restore{previous};
     sequences_.Close(*placement_);
 }
 
@@ -355,12 +401,23 @@ void TForm1::FormResize() {
                Scaled(rule.ValueWidth), Scaled(design::ConvValue.Height), TRUE);
     MoveWindow(ConvValueIncDec, Scaled(rule.IncDecLeft), Scaled(design::ConvValueIncDec.Top),
                Scaled(design::ConvValueIncDec.Width), Scaled(design::ConvValueIncDec.Height), TRUE);
+    const int statusHeight = Scaled(design::StatusBarHeight);
+    MoveWindow(StatusBar1, 0, client.bottom - statusHeight, client.right, statusHeight, TRUE);
 }
 
 void TForm1::ToolButton1Click() {
-    // Relative to the current directory, as the page has always been looked up; the shell
-    // reports nothing the program would show.
-    ShellExecuteW(Form1, L"open", HelpPage, nullptr, nullptr, SW_SHOWNORMAL);
+    // Relative to the current directory first, as the page has always been looked up; then the
+    // page installed beside the program, so the button also works when the program is started
+    // from elsewhere (a shortcut without a working folder, a console).
+    const std::wstring program = Utf16(programPath_);
+    const std::wstring beside = program.substr(0, program.find_last_of(L"\\/") + 1) + HelpPage;
+    const std::wstring page = IsFile(HelpPage) ? FullPath(HelpPage) : beside;
+    // Without a page there is nothing to open, and the program says nothing of its own.
+    if (!IsFile(page)) return;
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(Form1, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32)
+        throw EHelpPageError("No program could open the help page " + Utf8(page) + ".");
 }
 
 void TForm1::ConvFamiliesChange(int position) {
@@ -374,7 +431,24 @@ void TForm1::ConvTypesClick(int row) {
 }
 
 void TForm1::ConvValueChange() {
+    MarkUnreadValue();
     logic_.SetValueText(Utf8(WindowText(ConvValue)));
+}
+
+void TForm1::MarkUnreadValue() {
+    // The text still converts as 0 without a message; the tint and the tooltip only tell why.
+    const bool unread = !ReadsAsNumber(Utf8(WindowText(ConvValue)));
+    if (unread == valueUnread_) return;
+    valueUnread_ = unread;
+    InvalidateRect(ConvValue, nullptr, TRUE);
+    const std::wstring note = Utf16(unread ? NotANumberNote : "");
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Form1;
+    tool.uId = reinterpret_cast<UINT_PTR>(ConvValue);
+    tool.lpszText = const_cast<wchar_t*>(note.c_str());
+    SendMessageW(valueTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    accessible_.Describe(ConvValue, note);
 }
 
 void TForm1::ConvResultsClick(int row) {
@@ -401,6 +475,7 @@ void TForm1::ValueTextChanged() {
     mirroringValue_ = true;
     SetWindowTextW(ConvValue, Utf16(logic_.ValueText()).c_str());
     mirroringValue_ = false;
+    MarkUnreadValue();
 }
 
 void TForm1::ResultsChanged() {

@@ -10,10 +10,13 @@
 // ConvValue, ConvFamilies; the tool bar, the spinner and ConvResults take no focus by Tab (Alt+R
 // goes to the results).
 // Changes the program makes to a list or a selection raise no event; every change of the value
-// text recomputes the results.
+// text recomputes the results. The value box keeps text of any length; text that is not a number
+// tints it, and its tooltip and accessible description say so (app/ValueCue.h).
 
 #include "app/ConverterLogic.h"
 #include "app/FormSequences.h"
+#include "platform/Exception.h"
+#include "window/win32/MenzarUnitAccessible.h"
 #include "window/win32/MenzarUnitFamilyBox.h"
 #include "window/win32/MenzarUnitPlacement.h"
 
@@ -25,6 +28,12 @@
 #include <string>
 
 namespace menzar {
+
+// No program could open the help page the Help button found.
+class EHelpPageError : public Exception {
+public:
+    using Exception::Exception;
+};
 
 class TForm1 final : private IConverterView {
 public:
@@ -46,6 +55,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void MarkUnreadValue();
     void ApplyDpi(UINT dpi);
     int Scaled(int designed) const;
     void Command(WORD id, WORD notification);
@@ -73,6 +83,11 @@ private:
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     HFONT font_ = nullptr;
     HBRUSH resultsBrush_ = nullptr;
+    HBRUSH warningBrush_ = nullptr; // the value box's tint for text that is not a number
+    bool valueUnread_ = false;      // the value box holds text that is not a number
+    HWND valueTip_ = nullptr;       // the value box's tooltip
+    TAccessibleNotes accessible_;
+    std::string programPath_;
     HIMAGELIST imageList_ = nullptr; // the Help button's image at the current dpi
     HACCEL accelerators_ = nullptr;
     HWND focus_ = nullptr;        // the control that had the focus when the window lost it

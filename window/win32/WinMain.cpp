@@ -8,14 +8,37 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
 #include <optional>
+
+namespace {
+
+// COM on the window's thread, for the shell and the accessibility properties; it ends after the
+// window has gone.
+class TComApartment {
+public:
+    TComApartment()
+        : started_(SUCCEEDED(
+              CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~TComApartment() {
+        if (started_) CoUninitialize();
+    }
+    TComApartment(const TComApartment&) = delete;
+    TComApartment& operator=(const TComApartment&) = delete;
+
+private:
+    const bool started_;
+};
+
+} // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls,
                                   ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
+    const TComApartment com;
 
     std::optional<menzar::TProcessModules> modules;
     try {

@@ -64,9 +64,9 @@ protected:
     TListBox& Types() const { return Get<TListBox>("ConvTypes"); }
     TListBox& Results() const { return Get<TListBox>("ConvResults"); }
 
-    void ClickRow(QListWidget& list, int row) const {
+    void ClickRow(QListWidget& list, int row, Qt::MouseButton button = Qt::LeftButton) const {
         const QRect place = list.visualItemRect(list.item(row));
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseClick(list.viewport(), button, {}, place.center());
     }
 
     void ReplaceValue(const QString& text) const {
@@ -154,12 +154,12 @@ TEST_F(MainWindowTest, SpinnerStepsFromTheValueInTheBoxToTheNextWholeNumber) {
         Qt::Key key;
         const char* stepped;
     } rows[] = {
-        {"2.5", Qt::Key_Up, "3"},         {"2.5", Qt::Key_Down, "2"},
-        {"-2.5", Qt::Key_Up, "-2"},       {"-2.5", Qt::Key_Down, "-3"},
-        {"1.5", Qt::Key_Up, "2"},         {"abc", Qt::Key_Up, "1"}, // no number: 0, as converted
-        {"32000.5", Qt::Key_Up, "32000"}, {"-40000", Qt::Key_Up, "-32000"},
-        {"1e400", Qt::Key_Down, "32000"}, {"-1e400", Qt::Key_Up, "-32000"},
-        {"1E3", Qt::Key_Up, "1001"},
+        {"2.5", Qt::Key_Up, "3"},          {"2.5", Qt::Key_Down, "2"},
+        {"-2.5", Qt::Key_Up, "-2"},        {"-2.5", Qt::Key_Down, "-3"},
+        {"1.5", Qt::Key_Up, "2"},          {"abc", Qt::Key_Up, "1"}, // no number: 0, as converted
+        {"32000.5", Qt::Key_Up, "32000"},  {"-40000", Qt::Key_Up, "-32000"},
+        {"1e400", Qt::Key_Down, "32000"},  {"-1e400", Qt::Key_Up, "-32000"},
+        {" -1e400", Qt::Key_Up, "-32000"}, {"1E3", Qt::Key_Up, "1001"},
     };
     // From the bottom of the range, so that no step can come from a position kept elsewhere.
     ReplaceValue("-32000");
@@ -265,6 +265,15 @@ TEST_F(MainWindowTest, ClickingTheSelectedResultAgainCopiesItsSentenceAgain) {
         EXPECT_EQ(Results().SelectedRow(), 7);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 Acres = 43560 SquareFeet");
         EXPECT_EQ(Get<QLabel>("StatusText").text(), "1 Acres = 43560 SquareFeet");
+    }
+}
+
+TEST_F(MainWindowTest, OnlyTheLeftButtonCopiesTheSelectedResultAgain) {
+    ClickRow(Results(), 7);
+    QGuiApplication::clipboard()->setText("pasted over");
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        ClickRow(Results(), 7, button);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "pasted over") << button;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "WindowFixture.h"
 #include "app/SettingsStore.h"
+#include "platform/Registry.h"
 #include "platform/linux/RegistryHive.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
@@ -55,6 +56,7 @@ class WindowSettingsTest : public WindowTest {
 protected:
     QLineEdit& Value() const { return Get<QLineEdit>("ConvValue"); }
     TFamilyBox& Families() const { return Get<TFamilyBox>("ConvFamilies"); }
+    TListBox& Types() const { return Get<TListBox>("ConvTypes"); }
     TListBox& Results() const { return Get<TListBox>("ConvResults"); }
 };
 
@@ -86,6 +88,7 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Section("Settings"), (std::vector<RegValue>{
                                        {"ConvFamily", RegKind::Dword, Dword(3)},
                                        {"ConvValue", RegKind::Sz, Text("2.5")},
+                                       {"ConvType", RegKind::Sz, Text("Angstroms")},
                                    }));
 
     ShowWindow();
@@ -94,6 +97,34 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Value().text(), "2.5");
     EXPECT_EQ(Results().item(0)->text(), "2.5 Angstroms");
     EXPECT_EQ(form_->geometry(), QRect(100, 120, 592, 473));
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(WindowSettingsTest, TheBaseUnitAndTheFamilyTheListsShowComeBackAtTheNextStart) {
+    ShowWindow();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Families().setFocus();
+    QLineEdit& familyText = *Families().lineEdit();
+    familyText.selectAll();
+    QTest::keyClicks(&familyText, "Dist");
+    const QList<QListWidgetItem*> found = Types().findItems("Meters", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QRect meters = Types().visualItemRect(found[0]);
+    QTest::mouseClick(Types().viewport(), Qt::LeftButton, {}, meters.center());
+    // Half a name of another family: the box names none, the lists still show Distance.
+    familyText.selectAll();
+    QTest::keyClick(&familyText, Qt::Key_Backspace);
+    QTest::keyClicks(&familyText, "Tempx");
+    ASSERT_EQ(Families().SelectedPosition(), -1);
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(Section("Settings")[0], (RegValue{"ConvFamily", RegKind::Dword, Dword(3)}));
+    EXPECT_EQ(Section("Settings")[2], (RegValue{"ConvType", RegKind::Sz, Text("Meters")}));
+
+    ShowWindow();
+    EXPECT_EQ(Families().currentText(), "Distance");
+    EXPECT_EQ(Types().currentItem()->text(), "Meters");
+    EXPECT_EQ(Results().item(0)->text(), "1E010 Angstroms");
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
@@ -170,6 +201,25 @@ TEST_F(WindowSettingsTest, AStartWhoseTitleFailsSavesNothingOnClose) {
     ShowWindow(program.toStdString());
     EXPECT_EQ(errorBoxes_, QStringList{"No Version Info Available."});
     EXPECT_EQ(Families().count(), 0);
+    form_->setGeometry(10, 10, 600, 600);
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(HiveBytes(), before);
+    EXPECT_EQ(errorBoxes_.size(), 1);
+}
+
+TEST_F(WindowSettingsTest, APlacementRestoreThatFailsPartWaySavesNothingOnClose) {
+    {
+        const SettingsStore store(ProgramKey());
+        store.WriteInt("Form1", "Left", 100);
+        store.WriteInt("Form1", "Top", 80);
+    }
+    // Left and Top are applied, then the height cannot be read.
+    TUserRegistry().SetValue(ProgramKey() + "\\Form1",
+                             {"Height", RegKind::ExpandSz, std::string("400\0", 4)});
+    const std::string before = HiveBytes();
+
+    ShowWindow();
+    EXPECT_EQ(errorBoxes_, QStringList{"Invalid data type for 'Height'"});
     form_->setGeometry(10, 10, 600, 600);
     ASSERT_TRUE(form_->close());
     EXPECT_EQ(HiveBytes(), before);

@@ -4,17 +4,22 @@
 
 #include "platform/ProgramFile.h"
 #include "platform/windows/Utf16.h"
+#include "tests/window/win32/RunningProgram.h"
 #include "window/win32/MenzarUnitResources.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <chrono>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -23,16 +28,9 @@ namespace menzar {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TRunningProgram;
+using test::WaitFor;
 using namespace std::chrono_literals;
-
-// Polls until `done` holds, for at most ten seconds.
-bool WaitFor(const std::function<bool()>& done) {
-    for (auto waited = 0ms; waited < 10s; waited += 50ms) {
-        if (done()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return done();
-}
 
 std::wstring Text(HWND window) {
     wchar_t text[512] = {};
@@ -77,79 +75,6 @@ HWND FocusedControl(HWND form) {
     GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info);
     return info.hwndFocus;
 }
-
-// One run of the program: started, its window found, then closed by the user.
-class TRunningProgram {
-public:
-    explicit TRunningProgram(const fs::path& program) {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                            nullptr, program.parent_path().c_str(), &startup, &process_))
-            return;
-    }
-    ~TRunningProgram() {
-        if (process_.hProcess == nullptr) return;
-        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(process_.hProcess, 1);
-        CloseHandle(process_.hThread);
-        CloseHandle(process_.hProcess);
-    }
-    TRunningProgram(const TRunningProgram&) = delete;
-    TRunningProgram& operator=(const TRunningProgram&) = delete;
-
-    // The converter window, once it is shown; none when it does not appear.
-    HWND Form() {
-        if (form_ == nullptr) form_ = WaitForWindow(L"TForm1");
-        return form_;
-    }
-    HWND Control(int id) { return GetDlgItem(Form(), id); }
-
-    // A shown top-level window of the program, of that class; none when none appears.
-    HWND WaitForWindow(const wchar_t* className) const {
-        HWND found = nullptr;
-        WaitFor([&] { return (found = FindWindowOf(className)) != nullptr; });
-        return found;
-    }
-
-    // Closes the window as its close button does; the program's exit code once it has ended.
-    std::optional<DWORD> Close() {
-        PostMessageW(Form(), WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return std::nullopt;
-        DWORD code = 0;
-        GetExitCodeProcess(process_.hProcess, &code);
-        return code;
-    }
-
-private:
-    HWND FindWindowOf(const wchar_t* className) const {
-        struct TSearch {
-            DWORD process;
-            const wchar_t* className;
-            HWND found;
-        } search{process_.dwProcessId, className, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                auto& s = *reinterpret_cast<TSearch*>(param);
-                wchar_t name[64] = {};
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                GetClassNameW(window, name, static_cast<int>(std::size(name)));
-                if (owner == s.process && std::wstring(name) == s.className &&
-                    IsWindowVisible(window)) {
-                    s.found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
-    PROCESS_INFORMATION process_{};
-    HWND form_ = nullptr;
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -203,6 +128,8 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         EXPECT_EQ(bounds(IDC_CONVVALUE), (std::array<LONG, 4>{215, 40, 185, 21}));
         EXPECT_EQ(bounds(IDC_CONVVALUEINCDEC), (std::array<LONG, 4>{405, 40, 16, 21}));
         EXPECT_EQ(bounds(IDC_CONVFAMILIES)[2], 200);
+        EXPECT_EQ(bounds(IDC_STATUSBAR1),
+                  (std::array<LONG, 4>{0, client.bottom - 19, client.right, 19}));
 
         // The focus starts in the type list; Tab goes on to the value box and the family box
         // (its edit field), skipping the results, and back.
@@ -228,7 +155,8 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         PostMessageW(results, WM_LBUTTONUP, 0, at);
         const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
         EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
-        EXPECT_EQ(ClipboardText(), sentence);
+        // The program may still hold the clipboard open while it writes.
+        EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
         // Clicked again, the line already selected copies the sentence again (the list box reports
         // every click on a line as a selection change).
         ASSERT_TRUE(OpenClipboard(nullptr));
@@ -244,6 +172,11 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         for (const wchar_t c : std::wstring(L"dis"))
             SendMessageW(familyEdit, WM_CHAR, c, 1);
         EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
+        // Backspace removes the completed tail without completing again; typing on completes.
+        SendMessageW(familyEdit, WM_CHAR, VK_BACK, 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Dis");
+        SendMessageW(familyEdit, WM_CHAR, L't', 1);
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
         EXPECT_TRUE(WaitFor([&] { return ListText(types, 0) == L"Angstroms"; }))
             << Utf8(ListText(types, 0));
         distancePosition = static_cast<int>(
@@ -252,7 +185,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         EXPECT_GE(distancePosition, 0);
 
         // The spinner steps from the value in the box to the next whole number, which
-        // recomputes the results, and stops at its ends.
+        // recomputes the results, and stops at its ends; its own position follows.
         const struct {
             const wchar_t* before;
             WPARAM key;
@@ -266,9 +199,20 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
                          reinterpret_cast<LPARAM>(step.before));
             SendMessageW(run.Control(IDC_CONVVALUE), WM_KEYDOWN, step.key, 1);
             EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), step.after) << Utf8(step.before);
+            EXPECT_EQ(SendMessageW(run.Control(IDC_CONVVALUEINCDEC), UDM_GETPOS32, 0, 0),
+                      std::stoi(step.after))
+                << Utf8(step.before);
             EXPECT_EQ(ListText(results, 0).substr(0, std::wcslen(step.after) + 1),
                       std::wstring(step.after) + L" ");
         }
+
+        // The box keeps text of any length: typing goes on beyond the system's 30 000 characters.
+        const std::wstring longText = L"1" + std::wstring(29999, L'0');
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0,
+                     reinterpret_cast<LPARAM>(longText.c_str()));
+        SendMessageW(run.Control(IDC_CONVVALUE), EM_SETSEL, 30000, 30000);
+        SendMessageW(run.Control(IDC_CONVVALUE), WM_CHAR, L'5', 1);
+        EXPECT_EQ(SendMessageW(run.Control(IDC_CONVVALUE), WM_GETTEXTLENGTH, 0, 0), 30001);
         SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5"));
 
         EXPECT_EQ(run.Close(), 0u);
@@ -329,6 +273,137 @@ TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBoxAndItsDefaultsAreNeve
     EXPECT_EQ(RegistryValue(key + L"\\Settings", L"ConvValue"),
               (std::pair<DWORD, std::string>{REG_DWORD, std::string("\x05\0\0\0", 4)}));
     EXPECT_FALSE(RegistryValue(key + L"\\Settings", L"ConvFamily"));
+}
+
+// The colour the user sees at a point of a control (client coordinates).
+COLORREF ColourAt(HWND control, POINT at) {
+    ClientToScreen(control, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// Text that is not a number is converted as 0, as before; the box is tinted and its tooltip says
+// why. A number takes the cue away. (Wine's accessibility library serves no accessible object of
+// another process, so the accessible description is not read here.)
+TEST_F(MainWindowTest, TextThatIsNotANumberIsTintedAndExplained) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    const HWND box = run.Control(IDC_CONVVALUE);
+    RECT inside{};
+    GetClientRect(box, &inside);
+    const POINT blank{inside.right - 4, inside.bottom / 2}; // right of a short text
+    const COLORREF warning = RGB(255, 236, 190);
+    const struct {
+        const wchar_t* text;
+        bool cue;
+    } rows[] = {{L"abc", true}, {L"5", false}, {L"", true}, {L"1e400", false}, {L"2,5", true}};
+    for (const auto& row : rows) {
+        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(row.text));
+        EXPECT_TRUE(WaitFor([&] { return (ColourAt(box, blank) == warning) == row.cue; }))
+            << Utf8(row.text) << " " << std::hex << ColourAt(box, blank);
+    }
+    EXPECT_EQ(ListText(run.Control(IDC_CONVRESULTS), 0), L"0 Acres");
+
+    // The mouse resting on the box shows the tooltip.
+    POINT centre{inside.right / 2, inside.bottom / 2};
+    ClientToScreen(box, &centre);
+    SetForegroundWindow(run.Form());
+    SetCursorPos(centre.x, centre.y);
+    PostMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(inside.right / 2, inside.bottom / 2));
+    const HWND tip = run.WaitForWindow(TOOLTIPS_CLASSW);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(Text(tip), L"Not a number: converted as 0");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+// Help opens the page in the working folder, else the one beside the program; when no program
+// can open it, the box says so. Opening is the shell's: an association of the test's own copies
+// the page it is given.
+class HelpTest : public MainWindowTest {
+protected:
+    const std::wstring classes = L"Software\\Classes\\";
+    const std::wstring opened = (folder / L"opened.htm").wstring();
+    std::wstring previous;
+
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        wchar_t kind[256] = {};
+        DWORD size = sizeof kind;
+        RegGetValueW(HKEY_CLASSES_ROOT, L".htm", nullptr, RRF_RT_REG_SZ, nullptr, kind, &size);
+        previous = kind;
+        Associate(L"MenzarTest.copy");
+        const std::wstring command = L"cmd.exe /c copy \"%1\" \"" + opened + L"\"";
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, L"MenzarTest.copy\\shell\\open\\command", nullptr,
+                        REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+    void TearDown() override {
+        Associate(previous);
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, L"MenzarTest.copy");
+        MainWindowTest::TearDown();
+    }
+    static void Associate(const std::wstring& kind) {
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, L".htm", nullptr, REG_SZ, kind.c_str(),
+                        static_cast<DWORD>((kind.size() + 1) * sizeof(wchar_t)));
+    }
+    void WritePage(const fs::path& at, const std::string& text) {
+        fs::create_directories(at / L"Help");
+        std::ofstream(at / L"Help" / L"index.htm") << text;
+    }
+    std::string Opened() {
+        std::ifstream in{fs::path(opened)};
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void ClickHelp(TRunningProgram& run) {
+        PostMessageW(run.Form(), WM_COMMAND, MAKEWPARAM(IDC_TOOLBUTTON1, 0), 0);
+    }
+};
+
+TEST_F(HelpTest, TheWorkingFoldersPageElseTheOneBesideTheProgram) {
+    const fs::path elsewhere = folder / L"elsewhere";
+    WritePage(folder, "beside");
+    WritePage(elsewhere, "working");
+    {
+        TRunningProgram run(program, elsewhere);
+        ASSERT_NE(run.Form(), nullptr);
+        ClickHelp(run);
+        EXPECT_TRUE(WaitFor([&] { return Opened() == "working"; })) << Opened();
+        EXPECT_EQ(run.Close(), 0u);
+    }
+    fs::remove_all(elsewhere / L"Help");
+    fs::remove(opened);
+    TRunningProgram run(program, elsewhere);
+    ASSERT_NE(run.Form(), nullptr);
+    ClickHelp(run);
+    EXPECT_TRUE(WaitFor([&] { return Opened() == "beside"; })) << Opened();
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+TEST_F(HelpTest, WhenNoProgramOpensThePageTheBoxSaysSo) {
+    WritePage(folder, "beside");
+    Associate(L"MenzarTest.nothing");
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    ClickHelp(run);
+    const HWND box = run.WaitForWindow(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Text(box), L"Menzar");
+    EXPECT_EQ(Text(GetDlgItem(box, 0xFFFF)), L"No program could open the help page " +
+                                                 (folder / L"Help\\index.htm").wstring() + L".");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+// Without a page anywhere there is nothing to open, and the program says nothing.
+TEST_F(HelpTest, WithoutAPageNothingHappens) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    ClickHelp(run);
+    EXPECT_EQ(run.WaitForWindow(L"#32770", 2s), nullptr);
+    EXPECT_FALSE(fs::exists(opened));
+    EXPECT_EQ(run.Close(), 0u);
 }
 
 } // namespace

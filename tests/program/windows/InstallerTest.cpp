@@ -1,0 +1,220 @@
+// The installer as a user runs it: msiexec installs it quietly for this user alone, the installed
+// program starts from its Start-menu folder, an installer of a newer version replaces an older
+// one, and uninstalling takes every installed file and the shortcut and leaves the settings.
+
+#include "platform/windows/Utf16.h"
+#include "tests/window/win32/RunningProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <msi.h>
+#include <shlobj.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace menzar {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TRunningProgram;
+using test::WaitFor;
+
+constexpr wchar_t UpgradeCode[] = L"{2C260742-3950-448F-A093-E31F03C4FA07}";
+constexpr wchar_t SettingsKey[] = L"Software\\Korvane\\menzar";
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
+    wchar_t* path = nullptr;
+    SHGetKnownFolderPath(id, 0, nullptr, &path);
+    fs::path folder = path != nullptr ? path : L"";
+    CoTaskMemFree(path);
+    return folder;
+}
+
+fs::path BesideTest(const char* relative) {
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    return fs::path(self).parent_path() / Utf16(relative);
+}
+
+// Runs msiexec with these arguments and the package, quietly; its exit code.
+DWORD Msiexec(const wchar_t* action, const fs::path& package) {
+    std::wstring commandLine =
+        L"msiexec.exe " + std::wstring(action) + L" \"" + package.wstring() + L"\" /qn";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        return GetLastError();
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+// The installed products of Menzar, whatever their version.
+std::vector<std::wstring> InstalledProducts() {
+    std::vector<std::wstring> products;
+    wchar_t product[39] = {};
+    for (DWORD i = 0; MsiEnumRelatedProductsW(UpgradeCode, 0, i, product) == ERROR_SUCCESS; ++i)
+        products.push_back(product);
+    return products;
+}
+
+std::wstring Text(HKEY key, const std::wstring& path, const wchar_t* name) {
+    wchar_t text[512] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueW(key, path.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return L"(none)";
+    return text;
+}
+
+bool KeyExists(HKEY root, const std::wstring& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::wstring UninstallKey(const std::wstring& product) {
+    return L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + product;
+}
+
+// Whether the product's Apps & Features entry exists: an Uninstall key in the user's registry or,
+// where Wine keeps the entries of per-user installations too, in the machine's.
+bool HasEntry(const std::wstring& product) {
+    return KeyExists(HKEY_CURRENT_USER, UninstallKey(product)) ||
+           KeyExists(HKEY_LOCAL_MACHINE, UninstallKey(product));
+}
+
+// A value of the product's Apps & Features entry.
+std::wstring EntryText(const std::wstring& product, const wchar_t* name) {
+    const HKEY root = KeyExists(HKEY_CURRENT_USER, UninstallKey(product)) ? HKEY_CURRENT_USER
+                                                                          : HKEY_LOCAL_MACHINE;
+    return Text(root, UninstallKey(product), name);
+}
+
+// Whether the product is installed for this user alone (not for all users, not by policy).
+bool InstalledForTheUser(const std::wstring& product) {
+    wchar_t state[8] = {};
+    DWORD size = std::size(state);
+    return MsiGetProductInfoExW(product.c_str(), nullptr, MSIINSTALLCONTEXT_USERUNMANAGED,
+                                INSTALLPROPERTY_PRODUCTSTATE, state, &size) == ERROR_SUCCESS &&
+           std::wstring(state) == L"5";
+}
+
+std::wstring WithoutTrailingSeparator(std::wstring path) {
+    while (!path.empty() && (path.back() == L'\\' || path.back() == L'/'))
+        path.pop_back();
+    return path;
+}
+
+// The shortcut's target and working folder.
+std::pair<fs::path, fs::path> ShortcutOf(const fs::path& link) {
+    IShellLinkW* shell = nullptr;
+    IPersistFile* file = nullptr;
+    wchar_t target[MAX_PATH] = {};
+    wchar_t folder[MAX_PATH] = {};
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&shell)))) {
+        if (SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            if (SUCCEEDED(file->Load(link.c_str(), STGM_READ))) {
+                shell->GetPath(target, MAX_PATH, nullptr, 0);
+                shell->GetWorkingDirectory(folder, MAX_PATH);
+            }
+            file->Release();
+        }
+        shell->Release();
+    }
+    return {target, folder};
+}
+
+class InstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    void TearDown() override {
+        for (const std::wstring& product : InstalledProducts())
+            Msiexec(L"/x", product);
+        RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
+        CoUninitialize();
+    }
+
+    const fs::path installer = BesideTest(MENZAR_INSTALLER);
+    const fs::path olderInstaller = BesideTest(MENZAR_OLDER_INSTALLER);
+    const fs::path folder = KnownFolder(FOLDERID_LocalAppData) / L"Programs" / L"Menzar";
+    const fs::path shortcut = KnownFolder(FOLDERID_Programs) / L"Menzar.lnk";
+    const std::vector<fs::path> files{folder / L"menzar.exe", folder / L"menzar-convert.exe",
+                                      folder / L"Help" / L"index.htm", folder / L"LICENSE.txt"};
+};
+
+TEST_F(InstallerTest, InstallsForTheUserStartsAndUninstallsLeavingTheSettings) {
+    ASSERT_EQ(Msiexec(L"/i", installer), 0u);
+    for (const fs::path& file : files)
+        EXPECT_TRUE(fs::is_regular_file(file)) << file.string();
+
+    // The Start-menu shortcut starts the program in its folder, where Help\ is.
+    ASSERT_TRUE(fs::exists(shortcut));
+    const auto [target, workingFolder] = ShortcutOf(shortcut);
+    EXPECT_TRUE(fs::equivalent(target, folder / L"menzar.exe")) << target.string();
+    EXPECT_EQ(WithoutTrailingSeparator(workingFolder.wstring()), folder.wstring());
+
+    // Installed for this user alone, with its Apps & Features entry.
+    const std::vector<std::wstring> products = InstalledProducts();
+    ASSERT_EQ(products.size(), 1u);
+    const std::wstring& product = products[0];
+    EXPECT_TRUE(InstalledForTheUser(product));
+    ASSERT_TRUE(HasEntry(product));
+    EXPECT_EQ(EntryText(product, L"DisplayName"), L"Menzar");
+    EXPECT_EQ(EntryText(product, L"DisplayVersion"), L"1.1.1.0");
+    EXPECT_EQ(EntryText(product, L"Publisher"), L"Korvane");
+    EXPECT_NE(EntryText(product, L"DisplayIcon"), L"(none)");
+    EXPECT_NE(EntryText(product, L"UninstallString"), L"(none)");
+
+    // The installed program starts with its title and saves its settings when closed.
+    {
+        TRunningProgram run(target, workingFolder);
+        ASSERT_NE(run.Form(), nullptr);
+        wchar_t title[64] = {};
+        GetWindowTextW(run.Form(), title, 64);
+        EXPECT_STREQ(title, L"Menzar 1.1.1.0");
+        EXPECT_EQ(run.Close(), 0u);
+    }
+    ASSERT_TRUE(KeyExists(HKEY_CURRENT_USER, std::wstring(SettingsKey) + L"\\Settings"));
+
+    ASSERT_EQ(Msiexec(L"/x", installer), 0u);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_FALSE(fs::exists(shortcut));
+    EXPECT_FALSE(HasEntry(product));
+    EXPECT_TRUE(InstalledProducts().empty());
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, std::wstring(SettingsKey) + L"\\Settings"));
+}
+
+TEST_F(InstallerTest, ANewerVersionReplacesAnOlderOne) {
+    ASSERT_EQ(Msiexec(L"/i", olderInstaller), 0u);
+    const std::vector<std::wstring> older = InstalledProducts();
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(EntryText(older[0], L"DisplayVersion"), L"1.1.0.0");
+
+    ASSERT_EQ(Msiexec(L"/i", installer), 0u);
+    const std::vector<std::wstring> newer = InstalledProducts();
+    ASSERT_EQ(newer.size(), 1u);
+    EXPECT_NE(newer[0], older[0]);
+    EXPECT_EQ(EntryText(newer[0], L"DisplayVersion"), L"1.1.1.0");
+    EXPECT_FALSE(HasEntry(older[0]));
+    for (const fs::path& file : files)
+        EXPECT_TRUE(fs::is_regular_file(file)) << file.string();
+    EXPECT_TRUE(fs::exists(shortcut));
+
+    ASSERT_EQ(Msiexec(L"/x", installer), 0u);
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+} // namespace
+} // namespace menzar
