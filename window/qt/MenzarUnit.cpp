@@ -340,6 +340,12 @@ void TForm1::FindLineApply(const TFindMatch& chosen, const QString& typed) {
     if (sentence) ShowResultSentence();
 }
 
+void TForm1::ApplyQuery(const std::string& query) {
+    const std::vector<TFindMatch> matches = FindMatches(query, 1);
+    if (!matches.empty())
+        RunGuarded(errorBox_, [&] { FindLineApply(matches.front(), ToQString(query)); });
+}
+
 void TForm1::ShowResultSentence() {
     const std::optional<std::string> sentence = logic_.ConvResultsClick();
     if (!sentence) return;

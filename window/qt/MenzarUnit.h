@@ -50,6 +50,10 @@ public:
     explicit TForm1(std::string programPath, TErrorBox errorBox = {});
     ~TForm1() override;
 
+    // A query applied as Enter in the find line applies its first match (menzar --find); nothing
+    // when it names no unit.
+    void ApplyQuery(const std::string& query);
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Sets the window icon after the first exposure of the window.

@@ -364,6 +364,18 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     EXPECT_EQ(Value().text(), "1");
 }
 
+TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {
+    form_->ApplyQuery("350 °F C");
+    EXPECT_EQ(Families().currentText(), "Temperature");
+    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), "Fahrenheit");
+    EXPECT_EQ(Value().text(), "350");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "350 Fahrenheit = 176.667 Celsius");
+
+    form_->ApplyQuery("xyzzy");
+    EXPECT_EQ(Value().text(), "350");
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
 // Receives what the window asks the desktop to open.
 class TOpenedUrls : public QObject {
     Q_OBJECT
