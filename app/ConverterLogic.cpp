@@ -14,10 +14,6 @@ namespace {
 
 constexpr std::string_view NoBaseType = "No base type";
 
-bool SortsBefore(const TListEntry& a, const TListEntry& b) {
-    return CompareText(a.Text, b.Text) < 0;
-}
-
 // The position itself when it names an entry of the list, else -1 (none).
 template <typename List> int PositionIn(const List& list, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < list.size() ? position : -1;
@@ -86,9 +82,9 @@ void TConverterLogic::LoadFamilies() {
     selectedFamily_ = -1;
     typesFamily_ = -1;
     families_.clear();
-    for (const TConvFamily family : ListFamilies())
+    // The registry keeps its families in the list's order, so sorting costs no comparison here.
+    for (const TConvFamily family : ListFamiliesByDescription())
         families_.push_back({FamilyDescription(family), family});
-    std::sort(families_.begin(), families_.end(), SortsBefore);
 }
 
 void TConverterLogic::ConvFamiliesChange() {
@@ -98,11 +94,9 @@ void TConverterLogic::ConvFamiliesChange() {
 void TConverterLogic::LoadTypes(std::optional<std::uint16_t> base) {
     selectedType_ = -1;
     types_.clear();
-    for (const TConvType type : ListTypes(families_[selectedFamily_].Handle)) {
-        TListEntry entry{TypeDescription(type), type};
-        const auto place = std::upper_bound(types_.begin(), types_.end(), entry, SortsBefore);
-        types_.insert(place, std::move(entry));
-    }
+    // Each entry's sorted place is its place in the registry's own description order.
+    for (const TConvType type : ListTypesByDescription(families_[selectedFamily_].Handle))
+        types_.push_back({TypeDescription(type), type});
     selectedType_ = PositionOf(types_, base);
     if (selectedType_ < 0) selectedType_ = PositionIn(types_, 0);
     typesFamily_ = selectedFamily_;
@@ -126,7 +120,8 @@ void TConverterLogic::ConvValueChange() {
             // The entry's text is TypeDescription(type): a registered type keeps its description
             // and handles are never reused, and an unregistered one fails the conversion first.
             for (const TListEntry& type : types_)
-                results_.push_back(FormatResultLine(ConvertValue(x, base, type.Handle), type.Text));
+                results_.push_back(
+                    FormatResultLine(ConvertValue(x, base, type.Handle), type.Text, digits_));
         }
     } catch (const Exception&) {
         results_.emplace_back(CannotParseValue);
