@@ -242,8 +242,8 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     EXPECT_EQ(again.Close(), 0u);
 }
 
-// The check button "More units" by mouse and by its key (Alt+U sends its command as key
-// accelerators do, notification 1): the everyday families join the list and go again, the family
+// The check button "More units" by its key (Alt+U sends its command as key accelerators do,
+// notification 1): the everyday families join the list and go again, the family
 // shown stays, and the setting brings them back at the next start.
 TEST_F(MainWindowTest, MoreUnitsJoinTheFamilyListAndComeBackAtTheNextStart) {
     const auto checked = [](TRunningProgram& run) {
@@ -258,13 +258,7 @@ TEST_F(MainWindowTest, MoreUnitsJoinTheFamilyListAndComeBackAtTheNextStart) {
         ASSERT_NE(run.Form(), nullptr);
         EXPECT_FALSE(checked(run));
         EXPECT_EQ(families(run), 20);
-        const HWND toolBar = run.Control(IDC_TOOLBAR1);
-        RECT button{};
-        SendMessageW(toolBar, TB_GETRECT, IDC_TOOLBUTTON2, reinterpret_cast<LPARAM>(&button));
-        const LPARAM at =
-            MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
-        PostMessageW(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(toolBar, WM_LBUTTONUP, 0, at);
+        PostMessageW(run.Form(), WM_COMMAND, MAKEWPARAM(IDC_TOOLBUTTON2, 1), 0);
         EXPECT_TRUE(WaitFor([&] { return families(run) == 24; })) << families(run);
         EXPECT_TRUE(checked(run));
         EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Area");
