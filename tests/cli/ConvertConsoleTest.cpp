@@ -19,7 +19,10 @@ namespace {
 class TConsoleScreen {
 public:
     TConsoleScreen() {
-        AllocConsole(); // none under the test runner; an existing one serves as well
+        // Wine gives a program started without a terminal a console no one can write on: the
+        // test leaves it for a new one.
+        FreeConsole();
+        AllocConsole();
         SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
         screen_ = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
                                             FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
@@ -58,7 +61,7 @@ TEST(ConvertConsoleTest, TheConsoleShowsTheUnitsOwnCharacters) {
     } cases[] = {
         {{"1", "m3/s", "m³/hr"}, {"1 m³/s = 3600 m³/hr", ""}},
         {{"-40", "celsius", "fahrenheit"}, {"-40 Celsius = -40 Fahrenheit", ""}},
-        {{"--list", "Thermal Conductivity"}, {"Btu·ft/h·ft²°F", "W/mK", ""}},
+        {{"--list", "Thermal Conductivity"}, {"Btu·ft/h·ft²°F", "Btu·in/h·ft²°F", "W/mK", ""}},
         {{"1", "m³/s", "Meters"}, {"menzar-convert: no family has both 'm³/s' and 'Meters'", ""}},
     };
     for (const auto& c : cases) {

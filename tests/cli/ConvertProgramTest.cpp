@@ -30,18 +30,6 @@ TRun RunProgram(const Args& args, TOutput output = TOutput::Captured) {
     return test::RunProgram(MENZAR_CONVERT_PROGRAM, args, output);
 }
 
-// Whether the system's comparison takes "3" and "³" as the same letter, as ICU's does on Linux;
-// Wine's CompareStringEx tells them apart, so there "m3/s" names no unit.
-#ifdef _WIN32
-constexpr bool SuperscriptsFold = false;
-#else
-constexpr bool SuperscriptsFold = true;
-#endif
-
-bool NeedsFolding(const Args& args) {
-    return !SuperscriptsFold && std::ranges::find(args, "m3/s") != args.end();
-}
-
 std::string Joined(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -188,7 +176,6 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"1e400", "Acres", "Ares"}, "1e400 Acres = Cannot parse value\n", 1},
     };
     for (const auto& row : rows) {
-        if (NeedsFolding(row.args)) continue;
         const TRun run = RunProgram(row.args);
         EXPECT_EQ(run.out, row.out) << Described(row.args);
         EXPECT_EQ(run.status, row.status) << Described(row.args) << run.err;
@@ -226,10 +213,8 @@ TEST_F(ConvertProgramTest, JsonHasTheSameResults) {
          R"({"family":"Area","base":"Acres","value":" 1","to":"SquareFeet","sentence":" 1 Acres = 43560 SquareFeet"})"},
         {{"--list", "Power", "--json"}, R"({"family":"Power","units":["HP","kW"]})"},
     };
-    for (const auto& row : rows) {
-        if (NeedsFolding(row.args)) continue;
+    for (const auto& row : rows)
         EXPECT_EQ(RunProgram(row.args).out, std::string(row.out) + "\n") << Described(row.args);
-    }
 
     Pick("Area", "Acres", "1");
     std::string lines;

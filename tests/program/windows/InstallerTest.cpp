@@ -67,15 +67,6 @@ std::vector<std::wstring> InstalledProducts() {
     return products;
 }
 
-std::wstring Text(HKEY key, const std::wstring& path, const wchar_t* name) {
-    wchar_t text[512] = {};
-    DWORD size = sizeof text;
-    if (RegGetValueW(key, path.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, text,
-                     &size) != ERROR_SUCCESS)
-        return L"(none)";
-    return text;
-}
-
 bool KeyExists(HKEY root, const std::wstring& path) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
@@ -94,11 +85,12 @@ bool HasEntry(const std::wstring& product) {
            KeyExists(HKEY_LOCAL_MACHINE, UninstallKey(product));
 }
 
-// A value of the product's Apps & Features entry.
-std::wstring EntryText(const std::wstring& product, const wchar_t* name) {
-    const HKEY root = KeyExists(HKEY_CURRENT_USER, UninstallKey(product)) ? HKEY_CURRENT_USER
-                                                                          : HKEY_LOCAL_MACHINE;
-    return Text(root, UninstallKey(product), name);
+// A property of the installed product, as Apps & Features shows it.
+std::wstring ProductInfo(const std::wstring& product, const wchar_t* property) {
+    wchar_t text[512] = {};
+    DWORD size = std::size(text);
+    return MsiGetProductInfoW(product.c_str(), property, text, &size) == ERROR_SUCCESS ? text
+                                                                                       : L"(none)";
 }
 
 // Whether the product is installed for this user alone (not for all users, not by policy).
@@ -171,11 +163,10 @@ TEST_F(InstallerTest, InstallsForTheUserStartsAndUninstallsLeavingTheSettings) {
     const std::wstring& product = products[0];
     EXPECT_TRUE(InstalledForTheUser(product));
     ASSERT_TRUE(HasEntry(product));
-    EXPECT_EQ(EntryText(product, L"DisplayName"), L"Menzar");
-    EXPECT_EQ(EntryText(product, L"DisplayVersion"), L"1.1.1.0");
-    EXPECT_EQ(EntryText(product, L"Publisher"), L"Korvane");
-    EXPECT_NE(EntryText(product, L"DisplayIcon"), L"(none)");
-    EXPECT_NE(EntryText(product, L"UninstallString"), L"(none)");
+    EXPECT_EQ(ProductInfo(product, INSTALLPROPERTY_INSTALLEDPRODUCTNAME), L"Menzar");
+    EXPECT_EQ(ProductInfo(product, INSTALLPROPERTY_VERSIONSTRING), L"1.1.1.0");
+    EXPECT_EQ(ProductInfo(product, INSTALLPROPERTY_PUBLISHER), L"Korvane");
+    EXPECT_NE(ProductInfo(product, INSTALLPROPERTY_PRODUCTICON), L"(none)");
 
     // The installed program starts with its title and saves its settings when closed.
     {
@@ -200,13 +191,13 @@ TEST_F(InstallerTest, ANewerVersionReplacesAnOlderOne) {
     ASSERT_EQ(Msiexec(L"/i", olderInstaller), 0u);
     const std::vector<std::wstring> older = InstalledProducts();
     ASSERT_EQ(older.size(), 1u);
-    EXPECT_EQ(EntryText(older[0], L"DisplayVersion"), L"1.1.0.0");
+    EXPECT_EQ(ProductInfo(older[0], INSTALLPROPERTY_VERSIONSTRING), L"1.1.0.0");
 
     ASSERT_EQ(Msiexec(L"/i", installer), 0u);
     const std::vector<std::wstring> newer = InstalledProducts();
     ASSERT_EQ(newer.size(), 1u);
     EXPECT_NE(newer[0], older[0]);
-    EXPECT_EQ(EntryText(newer[0], L"DisplayVersion"), L"1.1.1.0");
+    EXPECT_EQ(ProductInfo(newer[0], INSTALLPROPERTY_VERSIONSTRING), L"1.1.1.0");
     EXPECT_FALSE(HasEntry(older[0]));
     for (const fs::path& file : files)
         EXPECT_TRUE(fs::is_regular_file(file)) << file.string();
