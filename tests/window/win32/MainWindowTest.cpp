@@ -384,7 +384,11 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_EQ(before, (std::array<std::wstring, 3>{L"Area", L"Acres", L"1"}));
     const auto placed = designed();
 
-    // Up and Down choose a line; Esc closes, the focus returns, nothing else changed.
+    // Up and Down choose a line; Esc closes, the focus returns to where it was, nothing else
+    // changed.
+    Press({VK_TAB});
+    const HWND value = run.Control(IDC_CONVVALUE);
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
     find(L"6 s");
     EXPECT_TRUE(IsWindowVisible(matches));
     EXPECT_EQ(designed(), placed);
@@ -392,14 +396,15 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
         Press({key});
     EXPECT_TRUE(WaitFor([&] { return SendMessageW(matches, LB_GETCURSEL, 0, 0) == 1; }));
     Press({VK_ESCAPE});
-    EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == types; }));
+    EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
     EXPECT_FALSE(IsWindowVisible(query));
     EXPECT_EQ(state(), before);
 
     find(L"psi");
     EXPECT_EQ(ListText(matches, 0), L"psi — Pressure");
     EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
-    Press({VK_DOWN}); // stays on the last line
+    for (const WORD key : {VK_DOWN, VK_UP}) // the first line is the last
+        Press({key});
     Press({VK_RETURN});
     EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_CONVFAMILIES)) == L"Pressure"; }));
     EXPECT_EQ(state(), (std::array<std::wstring, 3>{L"Pressure", L"psi", L"1"}));
