@@ -48,6 +48,7 @@ bench: setup
 	cmake --build build -j $(JOBS)
 	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	bash bench/cli.sh build/menzar-convert
+	bash bench/batch.sh build/menzar-convert
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view NoBaseType = "No base type";
 
-bool SortsBefore(const TListEntry& a, const TListEntry& b) {
-    return CompareText(a.Text, b.Text) < 0;
-}
-
 // The position itself when it names an entry of the list, else -1 (none).
 template <typename List> int PositionIn(const List& list, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < list.size() ? position : -1;
@@ -38,9 +34,9 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     selectedFamily_ = -1;
     typesFamily_ = -1;
     families_.clear();
-    for (const TConvFamily family : ListFamilies())
+    // The registry keeps its families in the list's order, so sorting costs no comparison here.
+    for (const TConvFamily family : ListFamiliesByDescription())
         families_.push_back({FamilyDescription(family), family});
-    std::sort(families_.begin(), families_.end(), SortsBefore);
     selectedFamily_ = PositionIn(families_, saved.ConvFamily);
     view_.FamiliesChanged();
 
@@ -60,11 +56,9 @@ void TConverterLogic::ConvFamiliesChange() {
     if (selectedFamily_ < 0) return;
     selectedType_ = -1;
     types_.clear();
-    for (const TConvType type : ListTypes(families_[selectedFamily_].Handle)) {
-        TListEntry entry{TypeDescription(type), type};
-        const auto place = std::upper_bound(types_.begin(), types_.end(), entry, SortsBefore);
-        types_.insert(place, std::move(entry));
-    }
+    // Each entry's sorted place is its place in the registry's own description order.
+    for (const TConvType type : ListTypesByDescription(families_[selectedFamily_].Handle))
+        types_.push_back({TypeDescription(type), type});
     selectedType_ = types_.empty() ? -1 : 0;
     typesFamily_ = selectedFamily_;
     view_.TypesChanged();
@@ -87,7 +81,8 @@ void TConverterLogic::ConvValueChange() {
             // The entry's text is TypeDescription(type): a registered type keeps its description
             // and handles are never reused, and an unregistered one fails the conversion first.
             for (const TListEntry& type : types_)
-                results_.push_back(FormatResultLine(ConvertValue(x, base, type.Handle), type.Text));
+                results_.push_back(
+                    FormatResultLine(ConvertValue(x, base, type.Handle), type.Text, digits_));
         }
     } catch (const Exception&) {
         results_.emplace_back(CannotParseValue);

@@ -109,6 +109,10 @@ public:
     void SelectType(int position);
     void SelectResult(int position);
 
+    // The significant digits of the result lines, 1 to 18: the window's six unless the command
+    // line asks for others. Takes effect with the next computation.
+    void SetDigits(int digits) noexcept { digits_ = digits; }
+
     const std::vector<TListEntry>& Families() const noexcept { return families_; }
     int SelectedFamily() const noexcept { return selectedFamily_; }
     const std::vector<TListEntry>& Types() const noexcept { return types_; }
@@ -128,6 +132,7 @@ private:
     std::string valueText_ = "1";
     std::vector<std::string> results_;
     int selectedResult_ = -1;
+    int digits_ = 6;
 };
 
 } // namespace menzar

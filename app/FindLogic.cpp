@@ -12,7 +12,7 @@ namespace {
 // The query as typed so far; nothing while it is none yet ("6", "6 ft to").
 std::optional<TQueryText> QueryOf(std::string_view typed) {
     try {
-        return ReadQuery(typed);
+        return WithNamesApart(ReadQuery(typed));
     } catch (const EQueryError&) {
         return std::nullopt;
     }

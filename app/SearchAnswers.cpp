@@ -75,22 +75,16 @@ std::optional<TResolvedUnits> Resolve(std::string_view from, std::optional<std::
     return units;
 }
 
-// A query with a VALUE whose names lead to units. Without a connecting word, two names may
-// also stand side by side ("350 °F C"), when the whole is no name.
+// A query with a VALUE whose names lead to units.
 std::optional<TQueryUnits> ReadUnits(std::string_view text) {
     TQueryText query;
     try {
-        query = ReadQuery(text);
+        query = WithNamesApart(ReadQuery(text));
     } catch (const EQueryError&) {
         return std::nullopt;
     }
     if (!query.Value) return std::nullopt;
-    std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
-    for (auto blank = query.From.rfind(' '); !units && !query.To && blank != std::string::npos;
-         blank = blank == 0 ? std::string::npos : query.From.rfind(' ', blank - 1)) {
-        const std::string_view names = query.From;
-        units = Resolve(names.substr(0, blank), names.substr(blank + 1));
-    }
+    const std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
     if (!units) return std::nullopt;
     return TQueryUnits{*query.Value, units->From, units->To};
 }

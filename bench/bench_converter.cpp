@@ -4,6 +4,7 @@
 
 #include "app/ConverterLogic.h"
 #include "app/ValueCue.h"
+#include "bench/SyntheticFamily.h"
 #include "catalogues/CustConvs.h"
 #include "catalogues/EuroConv.h"
 #include "catalogues/StdConvs.h"
@@ -100,6 +101,22 @@ void ChangeFamily(benchmark::State& state) {
     }
 }
 BENCHMARK(ChangeFamily)->Name("ChangeFamily/Volume");
+
+// A family change and a keystroke's recompute in one family of n units: how they grow.
+void SyntheticFamilyEvent(benchmark::State& state, void (TConverterLogic::*event)()) {
+    const SyntheticRegistry registry(state);
+    TNoView view;
+    TConverterLogic logic(view);
+    logic.Starting({});
+    for (auto _ : state) {
+        (logic.*event)();
+        benchmark::DoNotOptimize(logic.Results().data());
+    }
+}
+BENCHMARK_CAPTURE(SyntheticFamilyEvent, ChangeFamily, &TConverterLogic::ConvFamiliesChange)
+    ->Apply(SyntheticSizes);
+BENCHMARK_CAPTURE(SyntheticFamilyEvent, Recompute, &TConverterLogic::ConvValueChange)
+    ->Apply(SyntheticSizes);
 
 // The Volume recompute without the logic: parse, then convert and format every type, from the
 // base the window shows first (AcreFeet), so the same values are formatted.

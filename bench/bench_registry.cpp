@@ -1,6 +1,8 @@
 // The registry's read path beside its floor: a conversion between two factor types does two
-// look-ups under the type lock and one extended multiply and divide.
+// look-ups under the type lock and one extended multiply and divide. And the growth of
+// registration with the size of a family: each registration checks for a duplicate description.
 
+#include "bench/SyntheticFamily.h"
 #include "catalogues/StdConvs.h"
 
 #include <benchmark/benchmark.h>
@@ -69,6 +71,20 @@ void BM_FindTypeLastVolumeType(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindTypeLastVolumeType);
+
+// One family of n units registered into a fresh registry.
+void BM_RegisterSyntheticFamily(benchmark::State& state) {
+    const std::vector<std::string> names =
+        SyntheticUnitNames(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        StartConversionRegistry();
+        benchmark::DoNotOptimize(RegisterSyntheticFamily(names));
+        state.PauseTiming();
+        StopConversionRegistry();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RegisterSyntheticFamily)->Apply(SyntheticSizes);
 
 } // namespace
 } // namespace menzar

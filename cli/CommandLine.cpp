@@ -1,14 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include "names/Query.h"
+
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace menzar {
 namespace {
 
 constexpr std::string_view FamilyOption = "--family";
+constexpr std::string_view DigitsOption = "--digits";
 
 bool IsOption(std::string_view argument) {
-    if (argument.size() < 2 || argument.front() != '-') return false;
+    if (argument.size() < 2 || argument.front() != '-' || argument == "->") return false;
     const char second = argument[1];
     return !(second >= '0' && second <= '9') && second != '.';
 }
@@ -17,7 +22,58 @@ bool IsOption(std::string_view argument) {
     throw EUsageError("too many arguments: '" + std::string(extra) + "'");
 }
 
+// The option's value: "--name=value" or the next argument; nothing when `argument` is not it.
+std::optional<std::string_view> OptionValue(std::string_view option,
+                                            std::span<const std::string_view> arguments,
+                                            std::size_t& i, std::string_view what) {
+    const std::string_view argument = arguments[i];
+    if (argument == option) {
+        if (++i == arguments.size())
+            throw EUsageError("option '" + std::string(option) + "' needs " + std::string(what));
+        return arguments[i];
+    }
+    if (argument.starts_with(option) && argument.size() > option.size() &&
+        argument[option.size()] == '=')
+        return argument.substr(option.size() + 1);
+    return std::nullopt;
+}
+
+int DigitsNamed(std::string_view text) {
+    int digits = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
+    if (error != std::errc() || end != text.data() + text.size() || digits < MinDigits ||
+        digits > MaxDigits)
+        throw EUsageError("option '--digits' needs a number from 1 to 18, not '" +
+                          std::string(text) + "'");
+    return digits;
+}
+
+bool IsQuery(const std::vector<std::string_view>& operands) {
+    if (operands.size() == 1) return true;
+    if (operands.size() == 3 && IsNumberText(operands.front())) return false;
+    return operands.size() > 2 &&
+           std::any_of(operands.begin() + 1, operands.end() - 1, IsConnectingWord);
+}
+
+std::string Joined(const std::vector<std::string_view>& operands) {
+    std::string text;
+    for (const std::string_view operand : operands)
+        text.append(text.empty() ? "" : " ").append(operand);
+    return text;
+}
+
 } // namespace
+
+void ReadQueryInto(TCommand& command, std::string_view text) {
+    try {
+        TQueryText query = WithNamesApart(ReadQuery(text));
+        command.Value = query.Value.value_or("1");
+        command.From = std::move(query.From);
+        command.To = std::move(query.To);
+    } catch (const EQueryError& error) {
+        throw EUsageError(error.Message());
+    }
+}
 
 TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
     TCommand command;
@@ -41,11 +97,12 @@ TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
             list = true;
         } else if (argument == "--json") {
             command.Json = true;
-        } else if (argument == FamilyOption) {
-            if (++i == arguments.size()) throw EUsageError("option '--family' needs a NAME");
-            command.Family = std::string(arguments[i]);
-        } else if (argument.starts_with(FamilyOption) && argument[FamilyOption.size()] == '=') {
-            command.Family = std::string(argument.substr(FamilyOption.size() + 1));
+        } else if (argument == "--more") {
+            command.More = true;
+        } else if (const auto family = OptionValue(FamilyOption, arguments, i, "a NAME")) {
+            command.Family = std::string(*family);
+        } else if (const auto digits = OptionValue(DigitsOption, arguments, i, "a number")) {
+            command.Digits = DigitsNamed(*digits);
         } else {
             throw EUsageError("unknown option '" + std::string(argument) + "'");
         }
@@ -60,9 +117,13 @@ TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
             if (command.Family) throw EUsageError("give the FAMILY of --list only once");
             command.Family = std::string(operands.front());
         }
+    } else if (operands.size() == 1 && operands.front() == "-") {
+        command.Kind = TCommandKind::Batch;
+    } else if (operands.empty()) {
+        throw EUsageError("missing VALUE and FROM");
+    } else if (IsQuery(operands)) {
+        ReadQueryInto(command, Joined(operands));
     } else {
-        if (operands.empty()) throw EUsageError("missing VALUE and FROM");
-        if (operands.size() == 1) throw EUsageError("missing FROM after the VALUE");
         if (operands.size() > 3) RaiseTooMany(operands[3]);
         command.Value = operands[0];
         command.From = operands[1];

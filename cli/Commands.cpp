@@ -3,8 +3,12 @@
 #include "app/ConversionModules.h"
 #include "app/ConverterLogic.h"
 #include "app/VersionInfo.h"
+#include "catalogues/EverydayConvs.h"
 #include "cli/JsonText.h"
+#include "cli/MessageText.h"
 #include "cli/NameLookup.h"
+#include "names/NameIndex.h"
+#include "names/Query.h"
 #include "numtext/NumberText.h"
 #include "platform/ProgramFile.h"
 
@@ -17,31 +21,32 @@ namespace {
 
 constexpr std::string_view UsageText =
     R"(Usage: menzar-convert [--json] [--family NAME] VALUE FROM [TO]
-       menzar-convert [--json] --list [FAMILY]
+       menzar-convert [OPTIONS] [VALUE] FROM [to|in|into|-> TO]
+       menzar-convert [OPTIONS] -
+       menzar-convert [--json] [--more] --list [FAMILY]
 Converts VALUE from the unit FROM into every unit of its family, one line each,
 or into the unit TO as one sentence, with the text of the Menzar window.
+A query may be one argument ("6 ft in m") or several words ("6 ft to m"); the
+VALUE may be glued to FROM ("6ft", "98.6°F") and is 1 when missing. With "-",
+each line of standard input is one query, answered on one line of output.
 
   --family NAME    the family of FROM and TO, when FROM names units of several
                    families
+  --digits N       significant digits of the results, 1 to 18 (default 6)
+  --more           the everyday units as well (mph, kWh, N·m, ...)
   --list [FAMILY]  the families, or the units of FAMILY
   --json           the same results as JSON
   --help           this text
   --version        the program's version
   --               ends the options (a VALUE such as -40 needs none)
 
-Names are matched ignoring case ("m3/s" finds "m³/s"). Exit status: 0 when
-every line was computed, 1 when the lines end with "Cannot parse value", 2 for
-any error.
+Units are found by their names in the window ("SquareFeet") or by symbols and
+common names ("ft2", "sq ft", "°F", "degF", "EUR"), ignoring case except where
+case tells symbols apart ("mm", "Mm"). Exit status: 0 when every line was
+computed, 1 when the lines end with "Cannot parse value", 2 for any error.
 )";
 
-// Whether the value box would read the text as a number. A number too large for a double is one.
-bool IsNumberText(std::string_view text) {
-    try {
-        return TryParseNumber(text).has_value();
-    } catch (const EOverflow&) {
-        return true;
-    }
-}
+constexpr std::string_view BatchSeparator = "; ";
 
 int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle) {
     const auto found = std::ranges::find(list, handle, &TListEntry::Handle);
@@ -55,10 +60,10 @@ std::vector<std::string> Texts(const std::vector<TListEntry>& list) {
     return texts;
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines, std::string_view separator) {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text.append(i == 0 ? "" : separator).append(lines[i]);
     return text;
 }
 
@@ -66,7 +71,10 @@ std::string Lines(const std::vector<std::string>& lines) {
 // family selected, then a family picked (its first type becomes the base), then another base.
 class TConverter {
 public:
-    explicit TConverter(std::string valueText) { logic_.Starting({-1, std::move(valueText)}); }
+    TConverter(std::string valueText, int digits) {
+        logic_.SetDigits(digits);
+        logic_.Starting({-1, std::move(valueText)});
+    }
 
     void PickFamily(TConvFamily family) {
         logic_.SelectFamily(PositionOf(logic_.Families(), family));
@@ -86,6 +94,20 @@ public:
         return *logic_.ConvResultsClick();
     }
 
+    // The result line at `position` as JSON: its text, number and unit; the number and unit are
+    // null for the "Cannot parse value" line that ends failed lines.
+    TJsonObject Result(std::size_t position) const {
+        const std::vector<std::string>& lines = logic_.Results();
+        TJsonObject result;
+        result.Add("text", lines[position]);
+        if (position + 1 == lines.size() && lines[position] == CannotParseValue)
+            return result.AddNull("value").AddNull("unit");
+        const TListEntry& type = logic_.Types()[position];
+        const double value = ParseNumber(logic_.ValueText(), 0);
+        const TConvType base = logic_.Types()[logic_.SelectedType()].Handle;
+        return result.Add("value", ConvertValue(value, base, type.Handle)).Add("unit", type.Text);
+    }
+
     const TConverterLogic& Logic() const { return logic_; }
     const std::string& FamilyText() const {
         return logic_.Families()[logic_.SelectedFamily()].Text;
@@ -101,18 +123,37 @@ private:
     TConverterLogic logic_{view_};
 };
 
-std::string Printed(bool json, const TJsonObject& object, const std::string& text) {
-    return json ? object.Text() + "\n" : text;
-}
+// The conversion modules of one run, with the everyday catalogue from the start when --more asks
+// for it; otherwise it is registered only when a name needs it.
+class TSession {
+public:
+    explicit TSession(bool more) {
+        if (more) RegisterEverydayCatalogue();
+    }
 
-TCommandResult Convert(const TCommand& command) {
-    const TConversionModules modules;
+    TConvFamily Family(std::string_view name) {
+        if (IsEverydayFamily(name)) RegisterEverydayCatalogue();
+        return FamilyNamed(name);
+    }
+
+private:
+    TConversionModules modules_;
+};
+
+// One conversion's answer: its lines (or its sentence), as JSON, and its status.
+struct TAnswer {
+    std::vector<std::string> Lines;
+    TJsonObject Json;
+    TExitStatus Status;
+};
+
+TAnswer Convert(TSession& session, const TCommand& command) {
     if (!IsNumberText(command.Value)) throw ECommandError("not a number: '" + command.Value + "'");
     const std::optional<TConvFamily> family =
-        command.Family ? std::optional(FamilyNamed(*command.Family)) : std::nullopt;
+        command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
     const TNamedUnits units = UnitsNamed(command.From, command.To, family);
 
-    TConverter converter(command.Value);
+    TConverter converter(command.Value, command.Digits);
     converter.PickFamily(units.Family);
     converter.PickBase(units.From);
     TJsonObject json;
@@ -121,38 +162,77 @@ TCommandResult Convert(const TCommand& command) {
         .Add("value", command.Value);
     const std::vector<std::string>& lines = converter.Logic().Results();
     if (!units.To) {
-        const auto status = lines.back() == CannotParseValue ? ExitCannotParse : ExitComplete;
-        return {Printed(command.Json, json.Add("lines", lines), Lines(lines)), status};
+        std::vector<TJsonObject> results;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            results.push_back(converter.Result(i));
+        json.Add("lines", lines).Add("results", results);
+        return {lines, json, lines.back() == CannotParseValue ? ExitCannotParse : ExitComplete};
     }
     const std::string sentence = converter.Sentence(*units.To);
-    const auto status =
-        converter.SelectedResult() == CannotParseValue ? ExitCannotParse : ExitComplete;
-    json.Add("to", converter.TypeText(*units.To)).Add("sentence", sentence);
-    return {Printed(command.Json, json, sentence + "\n"), status};
+    json.Add("to", converter.TypeText(*units.To))
+        .Add("sentence", sentence)
+        .Add("result",
+             converter.Result(static_cast<std::size_t>(converter.Logic().SelectedResult())));
+    const bool failed = converter.SelectedResult() == CannotParseValue;
+    return {{sentence}, json, failed ? ExitCannotParse : ExitComplete};
+}
+
+std::string Printed(bool json, const TJsonObject& object, const std::vector<std::string>& lines) {
+    return json ? object.Text() + "\n" : Joined(lines, "\n") + "\n";
 }
 
 TCommandResult List(const TCommand& command) {
-    const TConversionModules modules;
-    TConverter converter("1");
+    TSession session(command.More);
+    const std::optional<TConvFamily> family =
+        command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
+    TConverter converter("1", command.Digits);
     TJsonObject json;
-    if (!command.Family) {
+    if (!family) {
         const std::vector<std::string> families = Texts(converter.Logic().Families());
-        return {Printed(command.Json, json.Add("families", families), Lines(families)),
-                ExitComplete};
+        return {Printed(command.Json, json.Add("families", families), families), ExitComplete};
     }
-    converter.PickFamily(FamilyNamed(*command.Family));
+    converter.PickFamily(*family);
     const std::vector<std::string> units = Texts(converter.Logic().Types());
     json.Add("family", converter.FamilyText()).Add("units", units);
-    return {Printed(command.Json, json, Lines(units)), ExitComplete};
+    return {Printed(command.Json, json, units), ExitComplete};
 }
 
 } // namespace
 
 TCommandResult RunCommand(const TCommand& command) {
-    if (command.Kind == TCommandKind::Help) return {std::string(UsageText), ExitComplete};
-    if (command.Kind == TCommandKind::Version)
+    switch (command.Kind) {
+    case TCommandKind::Help:
+        return {std::string(UsageText), ExitComplete};
+    case TCommandKind::Version:
         return {VersionTitle(RunningProgramPath()) + "\n", ExitComplete};
-    return command.Kind == TCommandKind::List ? List(command) : Convert(command);
+    case TCommandKind::List:
+        return List(command);
+    default: {
+        TSession session(command.More);
+        const TAnswer answer = Convert(session, command);
+        return {Printed(command.Json, answer.Json, answer.Lines), answer.Status};
+    }
+    }
+}
+
+TExitStatus RunBatch(const TCommand& command, const std::function<bool(std::string&)>& readLine,
+                     const std::function<void(const std::string&)>& writeLine) {
+    TSession session(command.More);
+    TExitStatus status = ExitComplete;
+    TCommand query = command;
+    for (std::string line; readLine(line);) {
+        try {
+            ReadQueryInto(query, line);
+            const TAnswer answer = Convert(session, query);
+            writeLine(command.Json ? answer.Json.Text() : Joined(answer.Lines, BatchSeparator));
+            status = std::max(status, answer.Status);
+        } catch (const Exception& error) {
+            writeLine(command.Json ? TJsonObject().Add("error", error.Message()).Text()
+                                   : "error: " + EscapedText(error.Message()));
+            status = ExitError;
+        }
+    }
+    return status;
 }
 
 } // namespace menzar

@@ -4,6 +4,7 @@
 
 #include "cli/CommandLine.h"
 
+#include <functional>
 #include <string>
 
 namespace menzar {
@@ -26,11 +27,23 @@ struct TCommandResult {
 //            line that ends the lines, with ExitCannotParse.
 //   List     the families, or the units of Family, in the window's order.
 //   Help     the usage text.   Version  "Menzar 1.1.1.0", read from the program's version block.
-// With Json, one object on one line: {"family","base","value","lines"} or
-// {"family","base","value","to","sentence"}; {"families"} or {"family","units"}.
+// The units are those the window shows; a name that only the everyday catalogue knows, or More,
+// adds that catalogue's units. Digits sets the significant digits of the lines.
+// With Json, one object on one line: {"family","base","value","lines","results"} or
+// {"family","base","value","to","sentence","result"}; {"families"} or {"family","units"}. A
+// result is {"text","value","unit"}: the line's text, its number (null when it has none) and its
+// unit's description (null for "Cannot parse value").
 // Raises ECommandError for a VALUE that is not a number ("not a number: '2,5'"; one too large for a
 // double is a number, and its lines end with "Cannot parse value") and for the name errors of
 // FamilyNamed and UnitsNamed. The conversion modules run only for Convert and List.
 TCommandResult RunCommand(const TCommand& command);
+
+// Batch: answers each query that readLine gives (false at the end) with one line to writeLine:
+// the sentence, or the lines of the family joined by "; ", or "error: <message>"; with Json the
+// object, or {"error":"<message>"}. The options of the command hold for every query. Returns
+// ExitError when any query failed, else ExitCannotParse when any answer ends with "Cannot parse
+// value", else ExitComplete.
+TExitStatus RunBatch(const TCommand& command, const std::function<bool(std::string&)>& readLine,
+                     const std::function<void(const std::string&)>& writeLine);
 
 } // namespace menzar

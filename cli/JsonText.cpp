@@ -2,6 +2,9 @@
 
 #include "platform/Utf8.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace menzar {
 namespace {
 
@@ -53,14 +56,49 @@ TJsonObject& TJsonObject::Add(std::string_view key, std::string_view value) {
     return *this;
 }
 
-TJsonObject& TJsonObject::Add(std::string_view key, const std::vector<std::string>& values) {
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+template <typename Item, typename Write>
+void TJsonObject::AddList(std::string_view key, const std::vector<Item>& items, Write write) {
     AddKey(key);
     members_ += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         if (i != 0) members_ += ',';
-        members_ += JsonString(values[i]);
+        members_ += write(items[i]);
     }
     members_ += ']';
+}
+
+TJsonObject& TJsonObject::Add(std::string_view key, const std::vector<std::string>& values) {
+    AddList(key, values, [](const std::string& value) { return JsonString(value); });
+    return *this;
+}
+
+TJsonObject& TJsonObject::Add(std::string_view key, double value) {
+    AddKey(key);
+    members_ += JsonNumber(value);
+    return *this;
+}
+
+TJsonObject& TJsonObject::Add(std::string_view key, const TJsonObject& object) {
+    AddKey(key);
+    members_ += object.Text();
+    return *this;
+}
+
+TJsonObject& TJsonObject::Add(std::string_view key, const std::vector<TJsonObject>& objects) {
+    AddList(key, objects, [](const TJsonObject& object) { return object.Text(); });
+    return *this;
+}
+
+TJsonObject& TJsonObject::AddNull(std::string_view key) {
+    AddKey(key);
+    members_ += "null";
     return *this;
 }
 

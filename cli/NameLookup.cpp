@@ -1,7 +1,10 @@
 #include "cli/NameLookup.h"
 
+#include "catalogues/EverydayConvs.h"
 #include "cli/CommandError.h"
 #include "names/CloseNames.h"
+#include "names/NameIndex.h"
+#include "names/Query.h"
 #include "platform/LocaleCompare.h"
 
 #include <algorithm>
@@ -22,37 +25,24 @@ std::string Joined(const std::vector<std::string>& names) {
     return text;
 }
 
-// The message, followed by the names of the candidates close to `name` when there are any.
-[[noreturn]] void RaiseUnknown(std::string message, std::string_view name,
-                               const std::vector<std::string>& candidates) {
-    const std::vector<std::string> close = CloseNames(name, candidates);
+// The message, followed by the close names when there are any.
+[[noreturn]] void RaiseUnknown(std::string message, const std::vector<std::string>& close) {
     if (!close.empty()) message += "; did you mean: " + Joined(close) + "?";
     throw ECommandError(message);
 }
 
-std::optional<TConvType> TypeIn(TConvFamily family, std::string_view name) {
-    TConvType type = IllegalType;
-    if (!FindType(family, name, type)) return std::nullopt;
-    return type;
-}
-
-// The families of `scope` that have a unit of that name.
-std::vector<TConvFamily> FamiliesWith(const TConvFamilyArray& scope, std::string_view unit) {
-    std::vector<TConvFamily> families;
-    for (const TConvFamily family : scope)
-        if (TypeIn(family, unit)) families.push_back(family);
-    return families;
-}
-
-[[noreturn]] void RaiseUnknownUnit(std::string_view name, const TConvFamilyArray& scope,
-                                   std::optional<TConvFamily> family) {
-    std::vector<std::string> units;
-    for (const TConvFamily f : scope)
-        for (const TConvType type : ListTypes(f))
-            units.push_back(TypeDescription(type));
+// Close names for a unit name unknown in the scope; none for a name of another family's unit,
+// which is no misspelling.
+[[noreturn]] void RaiseUnknownUnit(std::string_view name, std::optional<TConvFamily> family) {
     std::string message = "unknown unit " + Quoted(name);
-    if (family) message += " in family " + FamilyDescription(*family);
-    RaiseUnknown(std::move(message), name, units);
+    if (!family) RaiseUnknown(std::move(message), CloseUnitNames(name, {}));
+    const std::string description = FamilyDescription(*family);
+    message += " in family " + description;
+    const bool elsewhere =
+        ResolveUnits(name, std::nullopt, std::nullopt).Outcome != TResolveOutcome::Unknown;
+    const std::string_view scope[] = {description};
+    RaiseUnknown(std::move(message),
+                 elsewhere ? std::vector<std::string>{} : CloseUnitNames(name, scope));
 }
 
 [[noreturn]] void RaiseSeveralFamilies(std::string names,
@@ -75,26 +65,28 @@ TConvFamily FamilyNamed(std::string_view name) {
     std::vector<std::string> families;
     for (const TConvFamily f : ListFamilies())
         families.push_back(FamilyDescription(f));
-    RaiseUnknown("unknown family " + Quoted(name), name, families);
+    RaiseUnknown("unknown family " + Quoted(name), CloseNames(name, families));
 }
 
 TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to,
                        std::optional<TConvFamily> family) {
-    const TConvFamilyArray scope = family ? TConvFamilyArray{*family} : ListFamilies();
-    std::vector<TConvFamily> families = FamiliesWith(scope, from);
-    if (families.empty()) RaiseUnknownUnit(from, scope, family);
-    if (to) {
-        if (FamiliesWith(scope, *to).empty()) RaiseUnknownUnit(*to, scope, family);
-        std::erase_if(families, [&](TConvFamily f) { return !TypeIn(f, *to); });
-        if (families.empty())
-            throw ECommandError("no family has both " + Quoted(from) + " and " + Quoted(*to));
+    TResolvedUnits units = ResolveUnits(from, to, family);
+    if (units.Outcome == TResolveOutcome::Everyday) {
+        RegisterEverydayCatalogue();
+        units = ResolveUnits(from, to, family);
     }
-    if (families.size() > 1)
+    switch (units.Outcome) {
+    case TResolveOutcome::Found:
+        return {units.Family, units.From, units.To};
+    case TResolveOutcome::NoCommonFamily:
+        throw ECommandError("no family has both " + Quoted(from) + " and " + Quoted(*to));
+    case TResolveOutcome::Ambiguous:
         RaiseSeveralFamilies(to ? Quoted(from) + " and " + Quoted(*to) + " name"
                                 : Quoted(from) + " names",
-                             families);
-    const TConvFamily found = families.front();
-    return {found, *TypeIn(found, from), to ? TypeIn(found, *to) : std::nullopt};
+                             units.Families);
+    default:
+        RaiseUnknownUnit(units.UnknownName, family);
+    }
 }
 
 } // namespace menzar

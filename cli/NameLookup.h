@@ -1,7 +1,8 @@
 #pragma once
-// Families and units named on the command line, found by the registry's own look-ups, which match
-// descriptions with the program's one comparison (SameText: ignoring case, by the user's locale).
-// A name that matches nothing is reported with up to three close names (CloseNames).
+// Families and units named on the command line. Families are found by the registry's FindFamily;
+// units by the name index's resolver (names/Query.h): first by their descriptions, as FindType
+// matches them (SameText: ignoring case, by the user's locale), then by their symbols and common
+// names. A name that matches nothing is reported with up to three close names.
 
 #include "registry/ConvUtils.h"
 
@@ -22,9 +23,11 @@ struct TNamedUnits {
 };
 
 // The one family, among all or only `family` when given, that has a unit named `from` and, when
-// `to` is given, one named `to`. Raises ECommandError:
+// `to` is given, one named `to`. A name that only the everyday catalogue knows registers that
+// catalogue. Raises ECommandError:
 //   "unknown unit 'Meterz'; did you mean: Meters?"  (" in family Mass" after the name when
-//                                                    `family` is given; close names from its scope)
+//                                                    `family` is given; close names from its scope,
+//                                                    none for a name known in another family)
 //   "no family has both 'Acres' and 'Meters'"
 //   "'Tons' names units of several families: Heat Flow Rate, Mass; choose one with --family"
 //   "'kW' and 'kW' name units of several families: Heat Flow Rate, Power; choose one with --family"

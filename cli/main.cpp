@@ -2,8 +2,10 @@
 // prints the lines the Menzar window shows, and opens no window and no settings.
 
 #include "cli/Commands.h"
+#include "cli/MessageText.h"
 #include "platform/StandardStreams.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -11,11 +13,27 @@
 
 namespace {
 
-// "menzar-convert: <message>" on standard error; a usage error adds where to find the usage.
+// "menzar-convert: <message>" on standard error, bytes that are not UTF-8 escaped; a usage error
+// adds where to find the usage.
 int Fail(std::string_view message, bool usage) {
-    menzar::WriteStandardError("menzar-convert: " + std::string(message) + "\n");
+    menzar::WriteStandardError("menzar-convert: " + menzar::EscapedText(message) + "\n");
     if (usage) menzar::WriteStandardError("Try 'menzar-convert --help'.\n");
     return menzar::ExitError;
+}
+
+// One line of standard input without its line end; false at the end of the input.
+bool ReadLine(std::string& line) {
+    line.clear();
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
+        line += buffer;
+        if (line.back() == '\n') {
+            line.pop_back();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+    }
+    return !line.empty();
 }
 
 } // namespace
@@ -24,8 +42,12 @@ int main(int argc, char* argv[]) {
     try {
         const std::vector<std::string> words = menzar::CommandArguments(argc, argv);
         const std::vector<std::string_view> arguments(words.begin(), words.end());
-        const menzar::TCommandResult result =
-            menzar::RunCommand(menzar::ParseCommandLine(arguments));
+        const menzar::TCommand command = menzar::ParseCommandLine(arguments);
+        if (command.Kind == menzar::TCommandKind::Batch)
+            return menzar::RunBatch(command, ReadLine, [](const std::string& line) {
+                menzar::WriteStandardOutput(line + "\n");
+            });
+        const menzar::TCommandResult result = menzar::RunCommand(command);
         menzar::WriteStandardOutput(result.Output);
         return result.Status;
     } catch (const menzar::EUsageError& error) {

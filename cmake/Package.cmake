@@ -66,6 +66,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The programs load ICU's collation only when a comparison needs it, so dpkg-shlibdeps does not
+# see it.
+string(REGEX MATCH "^[0-9]+" icu_major "${ICU_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu${icu_major}")
 # The Help button opens its page in the desktop's browser through xdg-open; the desktop search
 # copies an answer through the session's clipboard helper, wl-copy or xclip.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, wl-clipboard | xclip")

@@ -33,10 +33,22 @@ struct TQueryText {
     std::optional<std::string> To;
 };
 
+// Whether the value box reads the text as a number (ParseNumber); one too large for a double is
+// one, and the converter shows "Cannot parse value" for it.
+bool IsNumberText(std::string_view text);
+
+// Whether the word connects FROM and TO: "to", "in", "into" (ASCII letters in any case) or "->".
+bool IsConnectingWord(std::string_view word);
+
 // Reads the query. Raises EQueryError for a blank text ("missing VALUE and FROM"), a VALUE alone
 // ("missing FROM after the VALUE"), and a connecting word without a name before it ("missing FROM
 // before 'to'") or after it ("missing TO after 'to'").
 TQueryText ReadQuery(std::string_view text);
+
+// The query with two names standing side by side split into FROM and TO ("350 °F C",
+// "60 mph km/h", "1 sq ft sq m"): when it has no TO and its FROM is no name of the index, FROM is
+// split at the last blank that leaves a name on both sides. Any other query comes back as it was.
+TQueryText WithNamesApart(TQueryText query);
 
 // How far the names of a query lead among the registered units.
 enum class TResolveOutcome {

@@ -1,5 +1,7 @@
 #include "names/Query.h"
 
+#include "names/NameIndex.h"
+
 #include "numtext/NumberText.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@ namespace menzar {
 namespace {
 
 constexpr std::string_view Arrow = "->";
+constexpr std::size_t LongestSplitNames = 128;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -48,15 +51,6 @@ std::vector<TWord> Words(std::string_view text) {
     return words;
 }
 
-// Whether the value box reads the text as a number; one too large for a double is one.
-bool IsNumberText(std::string_view text) {
-    try {
-        return TryParseNumber(text).has_value();
-    } catch (const EOverflow&) {
-        return true;
-    }
-}
-
 // The length of the number a word begins with, when a unit follows it directly ("6ft", "-40°C"):
 // sign, digits and decimal mark, an exponent only when digits follow its letter; the unit begins
 // with a letter or a character beyond ASCII. 0 when the word does not begin so.
@@ -90,6 +84,18 @@ bool IsIn(std::string_view word) {
 }
 
 } // namespace
+
+bool IsNumberText(std::string_view text) {
+    try {
+        return TryParseNumber(text).has_value();
+    } catch (const EOverflow&) {
+        return true;
+    }
+}
+
+bool IsConnectingWord(std::string_view word) {
+    return IsFirmConnector(word) || IsIn(word);
+}
 
 TQueryText ReadQuery(std::string_view text) {
     std::vector<TWord> words = Words(text);
@@ -131,6 +137,26 @@ TQueryText ReadQuery(std::string_view text) {
         throw EQueryError("missing TO after '" + connectorText + "'");
     query.From = span(first, *connector);
     query.To = span(*connector + 1, words.size());
+    return query;
+}
+
+TQueryText WithNamesApart(TQueryText query) {
+    const std::string_view names = query.From;
+    // Each split looks both sides up, so only texts of a length names have are split.
+    if (query.To || names.size() > LongestSplitNames || !UnitsCalled(names).empty()) return query;
+    for (std::size_t i = names.size(); i-- > 1;) {
+        if (!IsBlank(names[i - 1]) || IsBlank(names[i])) continue;
+        const std::string_view to = names.substr(i);
+        std::size_t fromEnd = i - 1;
+        while (fromEnd > 0 && IsBlank(names[fromEnd - 1]))
+            --fromEnd;
+        const std::string_view from = names.substr(0, fromEnd);
+        if (!UnitsCalled(to).empty() && !UnitsCalled(from).empty()) {
+            query.To = std::string(to);
+            query.From = std::string(from);
+            return query;
+        }
+    }
     return query;
 }
 

@@ -73,11 +73,10 @@ int WriteGeneral(char* out, const TDigitString& digits, int precision, char deci
 namespace menzar {
 namespace {
 
-constexpr int kResultPrecision = 6;
-
-// Writes the general layout of value into out (room for 32 characters); returns the length.
-int WriteGeneralValue(char* out, double value, int precision) {
-    precision = std::clamp(precision, 2, numtext::TDigitString::Capacity);
+// Writes the general layout of value into out (room for 32 characters); returns the length. The
+// precision is clamped to fewest..18.
+int WriteGeneralValue(char* out, double value, int precision, int fewest) {
+    precision = std::clamp(precision, fewest, numtext::TDigitString::Capacity);
     numtext::TDigitString digits = numtext::ExactDigits(value);
     numtext::CutDigits(digits, precision);
     return numtext::WriteGeneral(out, digits, precision, NumberMarks().DecimalMark);
@@ -87,12 +86,13 @@ int WriteGeneralValue(char* out, double value, int precision) {
 
 std::string FormatGeneral(double value, int precision) {
     char text[32];
-    return std::string(text, static_cast<std::size_t>(WriteGeneralValue(text, value, precision)));
+    return std::string(text,
+                       static_cast<std::size_t>(WriteGeneralValue(text, value, precision, 2)));
 }
 
-std::string FormatResultLine(double value, std::string_view description) {
+std::string FormatResultLine(double value, std::string_view description, int digits) {
     char text[32];
-    const auto length = static_cast<std::size_t>(WriteGeneralValue(text, value, kResultPrecision));
+    const auto length = static_cast<std::size_t>(WriteGeneralValue(text, value, digits, 1));
     std::string line;
     line.reserve(length + 1 + description.size());
     line.append(text, length).append(1, ' ').append(description);

@@ -48,8 +48,9 @@ TDecimalDigits DecimalDigits(double value, int precision);
 // -3 <= Exponent <= precision, else scientific as "1.23457E006"; "INF", "-INF", "NAN".
 std::string FormatGeneral(double value, int precision);
 
-// FormatGeneral(value, 6) + " " + description: one line of the results list ("%0.6g %s").
-std::string FormatResultLine(double value, std::string_view description);
+// FormatGeneral(value, 6) + " " + description: one line of the results list ("%0.6g %s"). With
+// `digits`, the general layout with that many significant digits (clamped to 1..18) instead.
+std::string FormatResultLine(double value, std::string_view description, int digits = 6);
 
 // One argument of Format.
 using FormatArg = std::variant<std::string_view, std::int32_t, std::uint32_t, double>;

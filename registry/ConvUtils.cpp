@@ -1,11 +1,13 @@
 #include "registry/ConvUtils.h"
 
 #include "numtext/NumberText.h"
-#include "platform/LocaleCompare.h"
 #include "platform/ReentrantRWLock.h"
 #include "registry/ConvUtilsTexts.h"
 #include "registry/HandleTable.h"
 #include "registry/HandleText.h"
+#include "registry/RecordIndex.h"
+
+#include <map>
 
 namespace menzar {
 namespace {
@@ -17,10 +19,12 @@ using WriteGuard = ReentrantRWLock::WriteGuard;
 
 struct Registry {
     // Created in this order: the family lock first.
-    ReentrantRWLock familyLock; // guards families
-    ReentrantRWLock typeLock;   // guards types
+    ReentrantRWLock familyLock; // guards the family table and index
+    ReentrantRWLock typeLock;   // guards the type table and indexes
     HandleTable<TConvFamilyInfo> families;
+    RecordIndex<TConvFamilyInfo> familyIndex;
     HandleTable<TConvTypeInfo> types;
+    std::map<TConvFamily, RecordIndex<TConvTypeInfo>> typesOf; // by the types' Family
 };
 
 std::unique_ptr<Registry> theRegistry;
@@ -46,13 +50,31 @@ std::string Describe(ReentrantRWLock& lock, const HandleTable<Record>& table, st
     return UnknownHandleText(handle);
 }
 
-template <typename Record, typename Predicate>
-bool Find(ReentrantRWLock& lock, const HandleTable<Record>& table, Predicate matches,
-          std::uint16_t& handle) {
-    ReadGuard guard(lock);
-    const Record* record = table.FindFirst(matches);
+// Stores a record with its handle set in its table and its index, or in neither.
+template <typename Record>
+void Add(HandleTable<Record>& table, RecordIndex<Record>& index, std::unique_ptr<Record>& record) {
+    Record& added = *record;
+    index.Insert(added);
+    try {
+        table.Store(record);
+    } catch (...) {
+        index.Erase(added);
+        throw;
+    }
+}
+
+// Under the lock of the index's table.
+template <typename Record>
+bool Find(const RecordIndex<Record>* index, std::string_view description, std::uint16_t& handle) {
+    const Record* record = index != nullptr ? index->Find(description) : nullptr;
     if (record != nullptr) handle = record->Handle();
     return record != nullptr;
+}
+
+// The index of the family's types, or nullptr when it has none. Under the type lock.
+const RecordIndex<TConvTypeInfo>* TypesOf(const Registry& reg, TConvFamily family) {
+    const auto found = reg.typesOf.find(family);
+    return found != reg.typesOf.end() ? &found->second : nullptr;
 }
 
 } // namespace
@@ -79,7 +101,7 @@ TConvFamily RegisterFamily(std::string_view description) {
         throw EConversionError(Format(msg::DuplicateFamily, {description}));
     const TConvFamily family = reg.families.NextHandle(msg::TooManyFamilies);
     auto record = std::make_unique<TConvFamilyInfo>(std::string(description), family);
-    reg.families.Store(record);
+    Add(reg.families, reg.familyIndex, record);
     return family;
 }
 
@@ -90,7 +112,7 @@ bool RegisterType(std::unique_ptr<TConvTypeInfo>& info, TConvType& type) {
     if (FindType(info->Family(), info->Description(), type)) return false;
     type = reg.types.NextHandle(msg::TooManyTypes);
     info->handle_ = type;
-    reg.types.Store(info);
+    Add(reg.types, reg.typesOf[info->Family()], info);
     return true;
 }
 
@@ -124,40 +146,80 @@ void RaiseDuplicateType(TConvFamily family, std::string_view description) {
 void UnregisterFamily(TConvFamily family) {
     Registry& reg = Reg();
     WriteGuard familyGuard(reg.familyLock);
-    if (LookupFamily(family) == nullptr) return;
+    TConvFamilyInfo* info = reg.families.At(family);
+    if (info == nullptr) return;
     {
         WriteGuard typeGuard(reg.typeLock);
-        reg.types.RemoveIf([family](const TConvTypeInfo& t) { return t.Family() == family; });
+        // The family's index names exactly the types whose Family is this one.
+        const auto found = reg.typesOf.find(family);
+        if (found != reg.typesOf.end()) {
+            for (const TConvType type : found->second.HandlesInRegistrationOrder())
+                reg.types.Remove(type);
+            reg.typesOf.erase(found);
+        }
     }
-    reg.families.RemoveIf([family](const TConvFamilyInfo& f) { return f.Handle() == family; });
+    reg.familyIndex.Erase(*info);
+    reg.families.Remove(family);
 }
 
 void UnregisterType(TConvType type) {
     Registry& reg = Reg();
     WriteGuard guard(reg.typeLock);
-    reg.types.RemoveIf([type](const TConvTypeInfo& t) { return t.Handle() == type; });
+    TConvTypeInfo* info = reg.types.At(type);
+    if (info == nullptr) return;
+    const auto family = reg.typesOf.find(info->Family());
+    family->second.Erase(*info);
+    if (family->second.Empty()) reg.typesOf.erase(family);
+    reg.types.Remove(type);
 }
 
 void ClearRegistry() {
     Registry& reg = Reg();
     {
         WriteGuard guard(reg.typeLock);
+        reg.typesOf.clear();
         reg.types.Clear();
     }
     WriteGuard guard(reg.familyLock);
+    reg.familyIndex.Clear();
     reg.families.Clear();
 }
 
-TConvFamilyArray ListFamilies() {
+namespace {
+
+// An order of an index: by registration or by description.
+template <typename Record>
+using IndexOrder = std::vector<std::uint16_t> (RecordIndex<Record>::*)() const;
+
+TConvFamilyArray FamiliesIn(IndexOrder<TConvFamilyInfo> order) {
     Registry& reg = Reg();
     ReadGuard guard(reg.familyLock);
-    return reg.families.Handles([](const TConvFamilyInfo&) { return true; });
+    return (reg.familyIndex.*order)();
+}
+
+TConvTypeArray TypesIn(TConvFamily family, IndexOrder<TConvTypeInfo> order) {
+    Registry& reg = Reg();
+    ReadGuard guard(reg.typeLock);
+    const RecordIndex<TConvTypeInfo>* types = TypesOf(reg, family);
+    return types != nullptr ? (types->*order)() : TConvTypeArray{};
+}
+
+} // namespace
+
+TConvFamilyArray ListFamilies() {
+    return FamiliesIn(&RecordIndex<TConvFamilyInfo>::HandlesInRegistrationOrder);
 }
 
 TConvTypeArray ListTypes(TConvFamily family) {
-    Registry& reg = Reg();
-    ReadGuard guard(reg.typeLock);
-    return reg.types.Handles([family](const TConvTypeInfo& t) { return t.Family() == family; });
+    return TypesIn(family, &RecordIndex<TConvTypeInfo>::HandlesInRegistrationOrder);
+}
+
+TConvFamilyArray ListFamiliesByDescription() {
+    return FamiliesIn(&RecordIndex<TConvFamilyInfo>::HandlesInDescriptionOrder);
+}
+
+TConvTypeArray ListTypesByDescription(TConvFamily family) {
+    return TypesIn(family, &RecordIndex<TConvTypeInfo>::HandlesInDescriptionOrder);
 }
 
 const TConvFamilyInfo* LookupFamily(TConvFamily family) {
@@ -184,20 +246,14 @@ std::string TypeDescription(TConvType type) {
 
 bool FindFamily(std::string_view description, TConvFamily& family) {
     Registry& reg = Reg();
-    return Find(
-        reg.familyLock, reg.families,
-        [description](const TConvFamilyInfo& f) { return SameText(f.Description(), description); },
-        family);
+    ReadGuard guard(reg.familyLock);
+    return Find(&reg.familyIndex, description, family);
 }
 
 bool FindType(TConvFamily family, std::string_view description, TConvType& type) {
     Registry& reg = Reg();
-    return Find(
-        reg.typeLock, reg.types,
-        [family, description](const TConvTypeInfo& t) {
-            return t.Family() == family && SameText(t.Description(), description);
-        },
-        type);
+    ReadGuard guard(reg.typeLock);
+    return Find(TypesOf(reg, family), description, type);
 }
 
 double ConvertValue(double value, TConvType from, TConvType to) {

@@ -7,6 +7,10 @@
 // Handles count up from 1 in registration order (families and types separately) and are never
 // reused. All operations are safe for concurrent readers and writers (two re-entrant
 // multi-reader, single-writer locks, family lock before type lock).
+//
+// Look-ups by handle index a table; a registration, a look-up by description or a family's
+// unregistration costs O(log n) comparisons per record, and each list comes out already in its
+// order, so no work grows faster than n log n with the size of a family.
 
 #include "platform/Exception.h"
 
@@ -137,6 +141,11 @@ void ClearRegistry();
 
 TConvFamilyArray ListFamilies();              // registration order
 TConvTypeArray ListTypes(TConvFamily family); // registration order; empty for unknown families
+
+// The same handles in ascending CompareText order of their descriptions, the order of the
+// converter's lists. No two of them compare equal, since duplicates are refused.
+TConvFamilyArray ListFamiliesByDescription();
+TConvTypeArray ListTypesByDescription(TConvFamily family);
 
 // The record, owned by the registry and valid until its family is unregistered; nullptr if none.
 const TConvFamilyInfo* LookupFamily(TConvFamily family);

@@ -4,7 +4,6 @@
 
 #include "registry/ConvUtils.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -36,39 +35,17 @@ public:
     void Store(std::unique_ptr<Record>& record) {
         const Handle handle = record->Handle();
         if (handle >= slots_.size()) slots_.resize(std::size_t{handle} + kGrowth);
-        live_.push_back(record.get());
         slots_[handle] = std::move(record);
         last_ = handle;
     }
 
-    // Scans go over the stored records in ascending handle order, the order of registration.
-    template <typename Predicate> Record* FindFirst(Predicate matches) const {
-        const auto found =
-            std::find_if(live_.begin(), live_.end(), [&](const Record* r) { return matches(*r); });
-        return found != live_.end() ? *found : nullptr;
-    }
-
-    template <typename Predicate> std::vector<Handle> Handles(Predicate matches) const {
-        std::vector<Handle> handles;
-        for (const Record* r : live_)
-            if (matches(*r)) handles.push_back(r->Handle());
-        return handles;
-    }
-
-    // Empties the slots of the matching records and destroys them.
-    template <typename Predicate> void RemoveIf(Predicate matches) {
-        std::erase_if(live_, [&](const Record* r) {
-            if (!matches(*r)) return false;
-            slots_[r->Handle()].reset();
-            return true;
-        });
+    // Empties the handle's slot and destroys its record, if any.
+    void Remove(Handle handle) noexcept {
+        if (handle < slots_.size()) slots_[handle].reset();
     }
 
     // Destroys every record and sets the length to 0; the counter stays.
-    void Clear() noexcept {
-        live_.clear();
-        slots_.clear();
-    }
+    void Clear() noexcept { slots_.clear(); }
 
     std::size_t Length() const noexcept { return slots_.size(); }
 
@@ -76,9 +53,6 @@ private:
     static constexpr std::size_t kGrowth = 16;
 
     std::vector<std::unique_ptr<Record>> slots_; // slot 0 always empty
-    // The non-empty slots in handle order, so that scans by description or family cost the
-    // number of records, however many handles have been used up over the process's life.
-    std::vector<Record*> live_;
     Handle last_ = 0;
 };
 

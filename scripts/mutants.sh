@@ -100,6 +100,7 @@ for patch in "${patches[@]}"; do
   platform=$(platform_of "$patch")
   read -r -a names <<<"$(tests_of "$patch")"
   log="$logs/$name.log"
+  patch_started=$SECONDS
   if ! git -C "$src" apply --check "$patch" >"$log" 2>&1; then
     result="does not apply"
     broken=$((broken + 1))
@@ -118,7 +119,8 @@ for patch in "${patches[@]}"; do
     git -C "$src" reset -q --hard
     git -C "$src" clean -q -fd
   fi
-  printf '%-15s %s (%s: %s)\n' "$result" "$name" "$platform" "${names[*]}"
+  printf '%-15s %s (%s: %s; %ds)\n' "$result" "$name" "$platform" "${names[*]}" \
+    $((SECONDS - patch_started))
 done
 
 elapsed=$((SECONDS - started))

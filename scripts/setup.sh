@@ -17,7 +17,7 @@ test_packages=(
   clang libclang-rt-14-dev ccache
   xvfb openbox xdotool x11-utils imagemagick
   dpkg-dev lintian appstream
-  units locales
+  units locales python3 time
   # The desktop search service's tests: a private session bus, gdbus for calls by hand, and the
   # clipboard helper of X sessions. The interface files it follows are read from gnome-shell-common
   # and libkf5runner5, which are not installed.

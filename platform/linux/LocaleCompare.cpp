@@ -1,59 +1,16 @@
 #include "platform/LocaleCompare.h"
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#include <unicode/coll.h>
-#include <unicode/locid.h>
-#include <unicode/stringpiece.h>
+#include "platform/linux/RootOrder.h"
+#include "platform/linux/UserCollator.h"
 
 namespace menzar {
-namespace {
-
-// "en_US.UTF-8@euro" -> "en_US"; "C" and "POSIX" -> the root locale.
-icu::Locale UserCollationLocale() {
-    const char* name = nullptr;
-    for (const char* var : {"LC_ALL", "LC_COLLATE", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v != nullptr && *v != '\0') {
-            name = v;
-            break;
-        }
-    }
-    std::string locale = name != nullptr ? name : "";
-    locale = locale.substr(0, locale.find_first_of(".@"));
-    if (locale.empty() || locale == "C" || locale == "POSIX") return icu::Locale::getRoot();
-    return icu::Locale(locale.c_str());
-}
-
-std::unique_ptr<icu::Collator> MakeCollator() {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(
-        icu::Collator::createInstance(UserCollationLocale(), status));
-    if (U_FAILURE(status) || !collator) {
-        status = U_ZERO_ERROR;
-        collator.reset(icu::Collator::createInstance(icu::Locale::getRoot(), status));
-    }
-    collator->setStrength(icu::Collator::SECONDARY);
-    return collator;
-}
-
-const icu::Collator& ProcessCollator() {
-    static const std::unique_ptr<icu::Collator> collator = MakeCollator();
-    return *collator;
-}
-
-} // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
-    // Each thread compares through its own clone: ICU collators are not shared across threads.
-    thread_local const std::unique_ptr<icu::Collator> collator(ProcessCollator().clone());
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r =
-        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
-    return static_cast<int>(r);
+    // The locale cannot change while the program runs: it is read once.
+    static const bool rootOrderHolds = KeepsRootOrder(UserCollationLocale());
+    if (rootOrderHolds)
+        if (const std::optional<int> order = CompareInRootOrder(a, b)) return *order;
+    return CompareByCollator(a, b);
 }
 
 } // namespace menzar

@@ -82,5 +82,12 @@ TEST_F(FindLogicTest, AUnitNoLongerRegisteredChangesNothing) {
     EXPECT_EQ(logic.ValueText(), "1");
 }
 
+TEST_F(FindLogicTest, AFamilyNoLongerRegisteredKeepsTheSelectedFamilyAndBase) {
+    ApplyFind(logic, {"Distance", "Feet"}, "ft");
+    EXPECT_EQ(ApplyFind(logic, {"Force", "Newtons"}, "2 N"), std::nullopt);
+    EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Distance");
+    EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Feet");
+}
+
 } // namespace
 } // namespace menzar

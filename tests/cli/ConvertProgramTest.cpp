@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -167,13 +168,15 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"--family", "Power", "1", "kW", "kW"}, "1 kW = 1 kW\n", 0},
         {{"--family=mass", "1", "tons", "Pounds"}, "1 Tons = 2000 Pounds\n", 0},
         {{"1", "Acres", "Acres", "--json"},
-         R"({"family":"Area","base":"Acres","value":"1","to":"Acres","sentence":"1 Acres = 1 Acres"})"
+         R"({"family":"Area","base":"Acres","value":"1","to":"Acres","sentence":"1 Acres = 1 Acres",)"
+         R"("result":{"text":"1 Acres","value":1,"unit":"Acres"}})"
          "\n",
          0},
         // The computation ends before the line of TO: the sentence of the failure's line.
         {{"1e15", "EUEuro", "BelgianFrancs"}, "1e15 EUEuro = 4.03399E016 BelgianFrancs\n", 0},
         {{"1e15", "EUEuro", "USDollars"}, "1e15 EUEuro = Cannot parse value\n", 1},
         {{"1e400", "Acres", "Ares"}, "1e400 Acres = Cannot parse value\n", 1},
+        {{"1", "Decameter", "Meters"}, "1 Decameters = 10 Meters\n", 0}, // a unit's common name
     };
     for (const auto& row : rows) {
         const TRun run = RunProgram(row.args);
@@ -206,11 +209,23 @@ TEST_F(ConvertProgramTest, JsonHasTheSameResults) {
         const char* out;
     } rows[] = {
         {{"--json", "1", "m3/s"},
-         R"({"family":"Volume Flow","base":"m³/s","value":"1","lines":["2119 cfm","3600 m³/hr","1 m³/s"]})"},
+         R"({"family":"Volume Flow","base":"m³/s","value":"1","lines":["2119 cfm","3600 m³/hr","1 m³/s"],)"
+         R"("results":[{"text":"2119 cfm","value":2119,"unit":"cfm"},)"
+         R"({"text":"3600 m³/hr","value":3600,"unit":"m³/hr"},{"text":"1 m³/s","value":1,"unit":"m³/s"}]})"},
         {{"--json", "1e400", "kW", "--family", "Power"},
-         R"({"family":"Power","base":"kW","value":"1e400","lines":["Cannot parse value"]})"},
+         R"({"family":"Power","base":"kW","value":"1e400","lines":["Cannot parse value"],)"
+         R"("results":[{"text":"Cannot parse value","value":null,"unit":null}]})"},
+        // The numbers are the doubles themselves, not the six digits of the text.
+        {{"--json", "1", "Acres", "Ares"},
+         R"({"family":"Area","base":"Acres","value":"1","to":"Ares","sentence":"1 Acres = 40.4686 Ares",)"
+         R"("result":{"text":"40.4686 Ares","value":40.468564224000005,"unit":"Ares"}})"},
+        {{"--json", "1e15", "EUEuro", "USDollars"},
+         R"({"family":"Euro","base":"EUEuro","value":"1e15","to":"USDollars",)"
+         R"("sentence":"1e15 EUEuro = Cannot parse value",)"
+         R"("result":{"text":"Cannot parse value","value":null,"unit":null}})"},
         {{"--json", " 1", "Acres", "SquareFeet"},
-         R"({"family":"Area","base":"Acres","value":" 1","to":"SquareFeet","sentence":" 1 Acres = 43560 SquareFeet"})"},
+         R"({"family":"Area","base":"Acres","value":" 1","to":"SquareFeet","sentence":" 1 Acres = 43560 SquareFeet",)"
+         R"("result":{"text":"43560 SquareFeet","value":43560,"unit":"SquareFeet"}})"},
         {{"--list", "Power", "--json"}, R"({"family":"Power","units":["HP","kW"]})"},
     };
     for (const auto& row : rows)
@@ -220,8 +235,13 @@ TEST_F(ConvertProgramTest, JsonHasTheSameResults) {
     std::string lines;
     for (const std::string& line : logic.Results())
         lines += (lines.empty() ? "\"" : ",\"") + line + "\"";
-    EXPECT_EQ(RunProgram({"1", "acres", "--json"}).out,
-              R"({"family":"Area","base":"Acres","value":"1","lines":[)" + lines + "]}\n");
+    const std::string acres = RunProgram({"1", "acres", "--json"}).out;
+    EXPECT_TRUE(acres.starts_with(R"({"family":"Area","base":"Acres","value":"1","lines":[)" +
+                                  lines + R"(],"results":[{"text":"1 Acres","value":1,)"))
+        << acres;
+    EXPECT_TRUE(acres.ends_with(R"({"text":"4840 SquareYards","value":4840,"unit":"SquareYards"}]})"
+                                "\n"))
+        << acres;
 
     std::string families;
     for (const TListEntry& family : logic.Families())
@@ -261,10 +281,22 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"1", "Meterz"}, "menzar-convert: unknown unit 'Meterz'; did you mean: Meters?\n"},
         {{"1", "Acres", "SquareFeat"},
          "menzar-convert: unknown unit 'SquareFeat'; did you mean: SquareFeet?\n"},
-        {{"1", "Decameter"},
-         "menzar-convert: unknown unit 'Decameter'; did you mean: Decameters, "
+        {{"1", "Decameterz"},
+         "menzar-convert: unknown unit 'Decameterz'; did you mean: Decameters, "
          "Decimeters, DecaLiters?\n"},
         {{"1", "xyzzy"}, "menzar-convert: unknown unit 'xyzzy'\n"},
+        {{"1", "kmh"}, "menzar-convert: unknown unit 'kmh'; did you mean: km/h, kWh?\n"},
+        {{"1", "lbz", "kg"}, "menzar-convert: unknown unit 'lbz'; did you mean: lbf?\n"},
+        {{"1", "m\xff"}, "menzar-convert: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"},
+        {{"6 ft to"}, "menzar-convert: missing TO after 'to'\n" + std::string(TryHelp)},
+        {{"--digits", "0", "1", "m"},
+         "menzar-convert: option '--digits' needs a number from 1 to 18, not '0'\n" +
+             std::string(TryHelp)},
+        {{"--digits=19", "1", "m"},
+         "menzar-convert: option '--digits' needs a number from 1 to 18, not '19'\n" +
+             std::string(TryHelp)},
+        {{"1", "m", "--digits"},
+         "menzar-convert: option '--digits' needs a number\n" + std::string(TryHelp)},
         {{"1", "Tons"},
          "menzar-convert: 'Tons' names units of several families: Heat Flow Rate, "
          "Mass; choose one with --family\n"},
@@ -287,6 +319,103 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         EXPECT_EQ(run.status, 2) << Described(row.args);
     }
 }
+
+TEST_F(ConvertProgramTest, Queries) {
+    const struct {
+        Args args;
+        const char* out;
+    } rows[] = {
+        {{"6", "ft", "to", "m"}, "6 Feet = 1.8288 Meters\n"},
+        {{"6 ft in m"}, "6 Feet = 1.8288 Meters\n"},
+        {{"6ft->m"}, "6 Feet = 1.8288 Meters\n"},
+        {{"6", "Feet", "Meters"}, "6 Feet = 1.8288 Meters\n"},
+        {{"ft", "into", "in"}, "1 Feet = 12 Inches\n"},
+        {{"1", "in", "cm"}, "1 Inches = 2.54 Centimeters\n"},
+        {{"98.6°F in °C"}, "98.6 Fahrenheit = 37 Celsius\n"},
+        {{"-40", "degC", "->", "degF"}, "-40 Celsius = -40 Fahrenheit\n"},
+        {{"1 sq mi in ha"}, "1 SquareMiles = 258.999 Hectares\n"},
+        {{"1", "ton", "to", "kW"}, "1 Tons = 3.516 kW\n"},
+        {{"--family", "Mass", "1 ton to lb"}, "1 Tons = 2000 Pounds\n"},
+        {{"100 EUR to DEM"}, "100 EUEuro = 195.58 GermanMarks\n"},
+        {{"1 gal to L"}, "1 FluidGallons = 3.78541 Liters\n"},
+        {{"1 Mm to mm"}, "1 Megameters = 1E009 Millimeters\n"},
+        // Only the everyday catalogue knows these names.
+        {{"60", "mph", "km/h"}, "60 mph = 96.5606 km/h\n"},
+        {{"10", "N·m", "to", "lbf·ft"}, "10 N·m = 7.37562 lbf·ft\n"},
+        {{"--family", "Angle", "1", "Turns", "Degrees"}, "1 Turns = 360 Degrees\n"},
+        // --digits sets the significant digits, 1 to 18.
+        {{"--digits", "2", "1", "Acres", "Ares"}, "1 Acres = 40 Ares\n"},
+        {{"--digits=1", "2.5 m to ft"}, "2.5 Meters = 8 Feet\n"},
+        {{"--digits", "18", "1", "Acres", "Ares"}, "1 Acres = 40.468564224000005 Ares\n"},
+    };
+    for (const auto& row : rows) {
+        const TRun run = RunProgram(row.args);
+        EXPECT_EQ(run.out, row.out) << Described(row.args) << run.err;
+        EXPECT_EQ(run.status, 0) << Described(row.args);
+    }
+}
+
+// The everyday units appear only where a name needs them, or with --more.
+TEST_F(ConvertProgramTest, MoreAddsTheEverydayUnits) {
+    Pick("Velocity", "m/s", "1");
+    EXPECT_EQ(RunProgram({"1", "m/s"}).out, Joined(logic.Results()));
+    EXPECT_EQ(RunProgram({"--list"}).out, Joined(Texts(logic.Families())));
+    const std::string more = RunProgram({"--more", "1", "m/s"}).out;
+    EXPECT_NE(more.find("2.23694 mph\n"), std::string::npos) << more;
+    const std::string families = RunProgram({"--more", "--list"}).out;
+    EXPECT_NE(families.find("\nForce\n"), std::string::npos) << families;
+    EXPECT_EQ(RunProgram({"--list", "Force"}).out, "dyn\nkgf\nkN\nlbf\nN\n");
+}
+
+#ifndef _WIN32
+// One query a line, one answer a line; a failed line gives "error:" and exit status 2. The queries
+// come from a file as standard input, through the shell's redirection.
+TEST_F(ConvertProgramTest, BatchMode) {
+    const test::TempHome home;
+    const std::string input = (home.Home() / "queries").string();
+    const auto run = [&](const std::string& queries, const Args& args) {
+        std::FILE* file = std::fopen(input.c_str(), "wb");
+        std::fputs(queries.c_str(), file);
+        std::fclose(file);
+        std::string command = "exec \"$0\"";
+        for (std::size_t i = 0; i < args.size(); ++i)
+            command += " \"$" + std::to_string(i + 1) + "\"";
+        Args shellArgs{"-c", command + " < \"" + input + "\"", MENZAR_CONVERT_PROGRAM};
+        shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+        return test::RunProgram("/bin/sh", shellArgs);
+    };
+    const TRun good = run("6 ft to m\n60 mph in km/h\r\n1e400 Acres to Ares\n1 barrel", {"-"});
+    Pick("Volume", "barrel", "1"); // a query without TO: the family's lines on one line
+    std::string barrel;
+    for (const std::string& line : logic.Results())
+        barrel += (barrel.empty() ? "" : "; ") + line;
+    EXPECT_EQ(good.out, "6 Feet = 1.8288 Meters\n60 mph = 96.5606 km/h\n"
+                        "1e400 Acres = Cannot parse value\n" +
+                            barrel + "\n");
+    EXPECT_EQ(good.status, 1);
+
+    const TRun bad =
+        run("6 ft to m\n1 xyzzy to m\n\n1 m\xff to m\n6 ft to\n", {"--digits", "3", "-"});
+    EXPECT_EQ(bad.out, "6 Feet = 1.83 Meters\n"
+                       "error: unknown unit 'xyzzy'\n"
+                       "error: missing VALUE and FROM\n"
+                       "error: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"
+                       "error: missing TO after 'to'\n");
+    EXPECT_EQ(bad.err, "");
+    EXPECT_EQ(bad.status, 2);
+
+    const TRun json = run("1 Acres to Ares\n1 m to lb\n", {"--json", "-"});
+    EXPECT_EQ(
+        json.out,
+        R"({"family":"Area","base":"Acres","value":"1","to":"Ares","sentence":"1 Acres = 40.4686 Ares",)"
+        R"("result":{"text":"40.4686 Ares","value":40.468564224000005,"unit":"Ares"}})"
+        "\n"
+        R"({"error":"no family has both 'm' and 'lb'"})"
+        "\n");
+    EXPECT_EQ(json.status, 2);
+}
+
+#endif
 
 TEST_F(ConvertProgramTest, HelpAndVersion) {
     for (const Args& args :

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,32 @@ TEST(JsonText, ObjectsKeepTheOrderOfTheirMembers) {
             .Add("value", "1")
             .Text(),
         R"({"family":"Volume Flow","base":"m³/s","lines":["2119 cfm","3600 m³/hr"],"value":"1"})");
+}
+
+// The shortest text that reads back as the same double; JSON has no infinities or NaNs.
+TEST(JsonText, NumbersReadBackAsTheSameDouble) {
+    const struct {
+        double value;
+        const char* text;
+    } rows[] = {
+        {43560, "43560"},
+        {0.1, "0.1"},
+        {40.468564224000005, "40.468564224000005"},
+        {-0.0, "-0"},
+        {1e300, "1e+300"},
+        {5e-324, "5e-324"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(JsonNumber(row.value), row.text);
+}
+
+TEST(JsonText, ObjectsHoldNumbersNullsAndObjects) {
+    TJsonObject inner;
+    inner.Add("value", 1.5).AddNull("unit");
+    EXPECT_EQ(TJsonObject().Add("result", inner).Add("results", {inner, TJsonObject()}).Text(),
+              R"({"result":{"value":1.5,"unit":null},"results":[{"value":1.5,"unit":null},{}]})");
 }
 
 } // namespace

@@ -56,6 +56,30 @@ TEST(ReadQuery, Grammar) {
     }
 }
 
+TEST(WithNamesApart, SplitsTwoNamesStandingSideBySide) {
+    const std::string farApart = "1 ft" + std::string(130, ' ') + "km";
+    const struct {
+        std::string text;
+        std::string from;
+        std::optional<std::string> to;
+    } rows[] = {
+        {"350 °F C", "°F", "C"},
+        {"60 mph km/h", "mph", "km/h"}, // everyday units split whether registered or not
+        {"1 sq ft sq m", "sq ft", "sq m"},
+        {"3 ft head kPa", "ft head", "kPa"},
+        {"1 ft \t km", "ft", "km"},
+        {"3 ft head", "ft head", {}}, // a name as a whole stays whole
+        {"1 xyzzy m", "xyzzy m", {}},
+        {"6 ft to m", "ft", "m"},
+        {farApart, farApart.substr(2), {}}, // longer than any two names
+    };
+    for (const auto& row : rows) {
+        const TQueryText query = WithNamesApart(ReadQuery(row.text));
+        EXPECT_EQ(query.From, row.from) << row.text;
+        EXPECT_EQ(query.To, row.to) << row.text;
+    }
+}
+
 TEST(ReadQuery, Errors) {
     const struct {
         const char* text;

@@ -67,6 +67,9 @@ TEST_F(PackageTest, HoldsEverythingAnInstalledMenzarNeeds) {
              "usr/share/dbus-1/services/org.korvane.Menzar.Runner.service",
              "usr/share/doc/menzar/copyright",
              "usr/share/doc/menzar/changelog.gz",
+             "usr/share/bash-completion/completions/menzar-convert",
+             "usr/share/zsh/vendor-completions/_menzar-convert",
+             "usr/share/fish/vendor_completions.d/menzar-convert.fish",
          })
         EXPECT_TRUE(fs::is_regular_file(root_ / file)) << file;
 }

@@ -228,6 +228,29 @@ TEST_F(ConvUtilsTest, ListsKeepRegistrationOrderAndUnregisteringLeavesGaps) {
     EXPECT_EQ(RegisterFamily("Alpha"), 5);
 }
 
+TEST_F(ConvUtilsTest, ListsByDescriptionFollowTheComparisonAndForgetUnregisteredRecords) {
+    const TConvFamily volume = RegisterFamily("Volume");
+    const TConvFamily area = RegisterFamily("area");
+    const TConvFamily flow = RegisterFamily("Volume Flow");
+    const TConvType steres = RegisterFactorType(volume, "Steres", 1);
+    const TConvType barrel = RegisterFactorType(volume, "barrel", 0.159);
+    const TConvType cubic = RegisterFactorType(volume, "m³", 1);
+    const TConvType acre = RegisterFactorType(volume, "AcreFeet", 1233.48);
+    RegisterFactorType(area, "Acres", 4046.86);
+    EXPECT_EQ(ListFamiliesByDescription(), (TConvFamilyArray{area, volume, flow}));
+    EXPECT_EQ(ListTypesByDescription(volume), (TConvTypeArray{acre, barrel, cubic, steres}));
+    EXPECT_EQ(ListTypes(volume), (TConvTypeArray{steres, barrel, cubic, acre}));
+    EXPECT_TRUE(ListTypesByDescription(flow).empty());
+    EXPECT_TRUE(ListTypesByDescription(99).empty());
+
+    // An unregistered description is free again, in its family and in the family list.
+    UnregisterFamily(area);
+    EXPECT_EQ(ListFamiliesByDescription(), (TConvFamilyArray{volume, flow}));
+    const TConvFamily again = RegisterFamily("Area");
+    EXPECT_EQ(RegisterFactorType(again, "acres", 4046.86), 6);
+    EXPECT_EQ(ListFamiliesByDescription(), (TConvFamilyArray{again, volume, flow}));
+}
+
 TEST_F(ConvUtilsTest, UnregisteringATypeLeavesItsFamilyAndTheOtherTypes) {
     const TConvFamily distance = RegisterFamily("Distance");
     const TConvType meters = RegisterFactorType(distance, "Meters", 1);
@@ -251,6 +274,7 @@ TEST_F(ConvUtilsTest, UnregisteringATypeLeavesItsFamilyAndTheOtherTypes) {
     // The description is free again in its family, under a new handle.
     EXPECT_EQ(RegisterFactorType(distance, "feet", 0.3048), 5);
     EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, yards, 5}));
+    EXPECT_EQ(ListTypesByDescription(distance), (TConvTypeArray{5, meters, yards}));
 }
 
 TEST_F(ConvUtilsTest, CountersRefuseToPassTheLargestHandle) {

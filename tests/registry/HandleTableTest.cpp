@@ -19,7 +19,8 @@ TEST(HandleTable, GrowsToTheNewHandlePlus16AndKeepsItsLength) {
         }
         EXPECT_EQ(table.Length(), length) << "after handle " << last;
     }
-    table.RemoveIf([](const TConvFamilyInfo&) { return true; });
+    for (TConvFamily removed = 1; removed <= handle; ++removed)
+        table.Remove(removed);
     EXPECT_EQ(table.Length(), 49u);
     EXPECT_EQ(table.At(33), nullptr);
     table.Clear();

@@ -5,6 +5,7 @@
 #include "app/WindowLayout.h"
 #include "numtext/NumberText.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
+#include "window/qt/MenzarUnitFindLine.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
@@ -189,6 +190,11 @@ void TForm1::CreateControls() {
     statusText_->setAccessibleDescription(tr("Status line"));
     StatusBar1->addWidget(statusText_, 1);
 
+    FindLine = new TFindLine(this);
+    connect(FindLine, &TFindLine::Applied, this, Guarded(&TForm1::FindLineApply));
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, FindLine, &TFindLine::Open);
+
     setTabOrder(ConvTypes, ConvValue);
     setTabOrder(ConvValue, ConvFamilies);
     ConvTypes->setFocus();
@@ -322,6 +328,22 @@ void TForm1::ConvValueChange(const QString& text) {
 void TForm1::ConvResultsClick(int row) {
     logic_.SelectResult(row);
     ShowResultSentence();
+}
+
+void TForm1::FindLineApply(const TFindMatch& chosen, const QString& typed) {
+    const std::optional<std::string> sentence = ApplyFind(logic_, chosen, typed.toStdString());
+    // The selections and the value were set as the user's input is: the controls are told here.
+    FamiliesChanged();
+    TypesChanged();
+    ValueTextChanged();
+    ResultsChanged();
+    if (sentence) ShowResultSentence();
+}
+
+void TForm1::ApplyQuery(const std::string& query) {
+    const std::vector<TFindMatch> matches = FindMatches(query, 1);
+    if (!matches.empty())
+        RunGuarded(errorBox_, [&] { FindLineApply(matches.front(), ToQString(query)); });
 }
 
 void TForm1::ShowResultSentence() {

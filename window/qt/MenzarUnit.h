@@ -7,10 +7,11 @@
 // drop-down), ConvValue (value box) with its spinner ConvValueIncDec, ConvTypes (base units),
 // ConvResults (result lines) and StatusBar1. Tab order ConvTypes, ConvValue, ConvFamilies; the tool
 // bar, the spinner and ConvResults take no focus by Tab (Alt+H clicks Help, Alt+R goes to the
-// results). Changes the program makes to a list or a selection raise no event; every change of
-// the value text recomputes the results.
+// results). Ctrl+F opens the find line over the top of the window. Changes the program makes to a
+// list or a selection raise no event; every change of the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
+#include "app/FindLogic.h"
 #include "app/FormSequences.h"
 #include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
@@ -28,6 +29,7 @@ class QToolButton;
 namespace menzar {
 
 class TFamilyBox;
+class TFindLine;
 class TListBox;
 class TToolBar;
 class TUpDown;
@@ -47,6 +49,10 @@ public:
     // errorBox: where an error escaping a handler is shown; the platform's error box when empty.
     explicit TForm1(std::string programPath, TErrorBox errorBox = {});
     ~TForm1() override;
+
+    // A query applied as Enter in the find line applies its first match (menzar --find); nothing
+    // when it names no unit.
+    void ApplyQuery(const std::string& query);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +80,8 @@ private:
     void ConvTypesClick(int row);
     void ConvValueChange(const QString& text);
     void ConvResultsClick(int row);
+    // Enter in the find line: the chosen unit and the query applied.
+    void FindLineApply(const TFindMatch& chosen, const QString& typed);
     // The sentence of the selected result line, shown and copied.
     void ShowResultSentence();
 
@@ -98,6 +106,7 @@ private:
     TListBox* ConvResults = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* statusText_ = nullptr;
+    TFindLine* FindLine = nullptr;
 };
 
 } // namespace menzar

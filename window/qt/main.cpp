@@ -14,13 +14,15 @@
 #include <iostream>
 #include <optional>
 #include <span>
+#include <string>
 
 int main(int argc, char* argv[]) {
     // Answered before the toolkit starts, which would abort without a display.
+    std::optional<std::string> find;
     if (const std::optional<int> status = menzar::AnswerCommandLine(
             std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)),
             menzar::HasGraphicalDisplay(std::getenv), menzar::RunningProgramPath(), std::cout,
-            std::cerr))
+            std::cerr, &find))
         return *status;
 
     QApplication application(argc, argv);
@@ -45,5 +47,6 @@ int main(int argc, char* argv[]) {
     // from these bytes, whatever their encoding.
     menzar::TForm1 form(menzar::RunningProgramPath());
     form.show();
+    if (find) form.ApplyQuery(*find);
     return QApplication::exec();
 }

@@ -306,6 +306,76 @@ TEST_F(MainWindowTest, TabVisitsTypesValueAndFamiliesOnly) {
     EXPECT_TRUE(Results().hasFocus());
 }
 
+class FindLineTest : public MainWindowTest {
+protected:
+    QLineEdit& Query() const { return Get<QLineEdit>("FindQuery"); }
+    QStringList Found() const { return Lines(Get<QListWidget>("FindMatches")); }
+
+    void OpenFindLine() const {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(Query().hasFocus());
+    }
+};
+
+TEST_F(FindLineTest, EnterAppliesTheQueryAndCopiesTheTargetsSentence) {
+    OpenFindLine();
+    EXPECT_EQ(Query().accessibleName(), "Find unit");
+    QTest::keyClicks(&Query(), "6 ft in m");
+    ASSERT_FALSE(Found().isEmpty());
+    EXPECT_EQ(Found().front(), "Feet \u2014 Distance");
+    QTest::keyClick(&Query(), Qt::Key_Return);
+    EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
+    EXPECT_EQ(Families().currentText(), "Distance");
+    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), "Feet");
+    EXPECT_EQ(Value().text(), "6");
+    EXPECT_EQ(Results().item(Results().SelectedRow())->text(), "1.8288 Meters");
+    EXPECT_EQ(Get<QLabel>("StatusText").text(), "6 Feet = 1.8288 Meters");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "6 Feet = 1.8288 Meters");
+    // The designed controls stay where they are.
+    EXPECT_EQ(Types().geometry(), QRect(8, 72, 200, 308));
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "ft");
+    const QStringList found = Found();
+    ASSERT_GE(found.size(), 2);
+    QTest::keyClick(&Query(), Qt::Key_Down);
+    QTest::keyClick(&Query(), Qt::Key_Down);
+    QTest::keyClick(&Query(), Qt::Key_Up);
+    EXPECT_EQ(Get<QListWidget>("FindMatches").currentRow(), 1);
+    QTest::keyClick(&Query(), Qt::Key_Escape);
+    EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
+    EXPECT_TRUE(Types().hasFocus());
+    EXPECT_EQ(Families().currentText(), "Area");
+    EXPECT_EQ(Value().text(), "1");
+    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "ft");
+    QTest::keyClick(&Query(), Qt::Key_Down);
+    QTest::keyClick(&Query(), Qt::Key_Enter);
+    const QStringList second = found[1].split(QStringLiteral(" \u2014 "));
+    EXPECT_EQ(Families().currentText(), second[1]);
+    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), second[0]);
+    EXPECT_EQ(Value().text(), "1");
+}
+
+TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {
+    form_->ApplyQuery("350 °F C");
+    EXPECT_EQ(Families().currentText(), "Temperature");
+    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), "Fahrenheit");
+    EXPECT_EQ(Value().text(), "350");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "350 Fahrenheit = 176.667 Celsius");
+
+    form_->ApplyQuery("xyzzy");
+    EXPECT_EQ(Value().text(), "350");
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
 // Receives what the window asks the desktop to open.
 class TOpenedUrls : public QObject {
     Q_OBJECT
