@@ -1,5 +1,6 @@
 #include "app/ConverterLogic.h"
 
+#include "catalogues/EverydayConvs.h"
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
 #include "platform/LocaleCompare.h"
@@ -18,6 +19,13 @@ template <typename List> int PositionIn(const List& list, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < list.size() ? position : -1;
 }
 
+// The position of the entry with `handle`; -1 when the list holds none.
+int PositionOf(const std::vector<TListEntry>& list, std::optional<std::uint16_t> handle) {
+    const auto entry = std::find_if(list.begin(), list.end(),
+                                    [&](const TListEntry& e) { return e.Handle == handle; });
+    return entry == list.end() ? -1 : static_cast<int>(entry - list.begin());
+}
+
 } // namespace
 
 TConverterLogic::TConverterLogic(IConverterView& view) : view_(view) {}
@@ -31,12 +39,8 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     }
     ConvValueChange();
 
-    selectedFamily_ = -1;
-    typesFamily_ = -1;
-    families_.clear();
-    // The registry keeps its families in the list's order, so sorting costs no comparison here.
-    for (const TConvFamily family : ListFamiliesByDescription())
-        families_.push_back({FamilyDescription(family), family});
+    if (saved.MoreUnits) RegisterEverydayCatalogue();
+    LoadFamilies();
     selectedFamily_ = PositionIn(families_, saved.ConvFamily);
     view_.FamiliesChanged();
 
@@ -52,14 +56,49 @@ void TConverterLogic::Starting(const TSavedValues& saved) {
     ConvTypesClick();
 }
 
+void TConverterLogic::SetMoreUnits(bool on) {
+    if (on == MoreUnits()) return;
+    const int shown = selectedFamily_ >= 0 ? selectedFamily_ : typesFamily_;
+    const std::optional<TConvFamily> family =
+        shown >= 0 ? std::optional(families_[shown].Handle) : std::nullopt;
+    const std::optional<TConvType> base =
+        selectedType_ >= 0 ? std::optional(types_[selectedType_].Handle) : std::nullopt;
+    if (on)
+        RegisterEverydayCatalogue();
+    else
+        UnregisterEverydayCatalogue();
+    LoadFamilies();
+    selectedFamily_ = PositionOf(families_, family);
+    if (family && selectedFamily_ < 0) selectedFamily_ = PositionIn(families_, 0);
+    view_.FamiliesChanged();
+    if (selectedFamily_ >= 0) LoadTypes(base);
+}
+
+bool TConverterLogic::MoreUnits() const {
+    return EverydayCatalogueRegistered();
+}
+
+void TConverterLogic::LoadFamilies() {
+    selectedFamily_ = -1;
+    typesFamily_ = -1;
+    families_.clear();
+    // The registry keeps its families in the list's order, so sorting costs no comparison here.
+    for (const TConvFamily family : ListFamiliesByDescription())
+        families_.push_back({FamilyDescription(family), family});
+}
+
 void TConverterLogic::ConvFamiliesChange() {
-    if (selectedFamily_ < 0) return;
+    if (selectedFamily_ >= 0) LoadTypes(std::nullopt);
+}
+
+void TConverterLogic::LoadTypes(std::optional<std::uint16_t> base) {
     selectedType_ = -1;
     types_.clear();
     // Each entry's sorted place is its place in the registry's own description order.
     for (const TConvType type : ListTypesByDescription(families_[selectedFamily_].Handle))
         types_.push_back({TypeDescription(type), type});
-    selectedType_ = types_.empty() ? -1 : 0;
+    selectedType_ = PositionOf(types_, base);
+    if (selectedType_ < 0) selectedType_ = PositionIn(types_, 0);
     typesFamily_ = selectedFamily_;
     view_.TypesChanged();
     ConvTypesClick();
@@ -97,7 +136,7 @@ std::optional<std::string> TConverterLogic::ConvResultsClick() const {
 
 TSavedValues TConverterLogic::Saving() const {
     return {selectedFamily_ >= 0 ? selectedFamily_ : typesFamily_, valueText_,
-            selectedType_ >= 0 ? types_[selectedType_].Text : std::string()};
+            selectedType_ >= 0 ? types_[selectedType_].Text : std::string(), MoreUnits()};
 }
 
 void TConverterLogic::SetValueText(std::string text) {

@@ -31,14 +31,18 @@ struct TSavedValues {
     static constexpr std::string_view FamilyKey = "ConvFamily";
     static constexpr std::string_view ValueKey = "ConvValue";
     static constexpr std::string_view TypeKey = "ConvType";
+    static constexpr std::string_view MoreUnitsKey = "MoreUnits";
 
     TSavedValues() = default;
-    TSavedValues(std::int32_t family, std::string value, std::string type = {})
-        : ConvFamily(family), ConvValue(std::move(value)), ConvType(std::move(type)) {}
+    TSavedValues(std::int32_t family, std::string value, std::string type = {},
+                 bool moreUnits = false)
+        : ConvFamily(family), ConvValue(std::move(value)), ConvType(std::move(type)),
+          MoreUnits(moreUnits) {}
 
     std::int32_t ConvFamily = 0; // position in the sorted family list; -1 for none
     std::string ConvValue = "1"; // the value text as typed
     std::string ConvType;        // the base type's description; empty for none
+    bool MoreUnits = false;      // the everyday units registered (a dword, 0 or 1)
 };
 
 // The window's side. Each notification says that the logic itself changed one element (its
@@ -74,12 +78,20 @@ public:
     TConverterLogic& operator=(const TConverterLogic&) = delete;
 
     // Part of showing the window: takes the saved value text (and computes the results from it),
-    // rebuilds and sorts the family list from the registry, selects the saved position (none when
-    // it names no entry) and runs ConvFamiliesChange. With no family selected the type list stays
-    // empty and the results hold the single line "No base type". Then, when the saved base type
-    // names a type of the list (ignoring case, as descriptions match), that type is selected and
-    // ConvTypesClick runs.
+    // registers the everyday units when saved on (so that the saved position names the family it
+    // named when saved), rebuilds and sorts the family list from the registry, selects the saved
+    // position (none when it names no entry) and runs ConvFamiliesChange. With no family selected
+    // the type list stays empty and the results hold the single line "No base type". Then, when the
+    // saved base type names a type of the list (ignoring case, as descriptions match), that type is
+    // selected and ConvTypesClick runs.
     void Starting(const TSavedValues& saved);
+
+    // The everyday units on or off while the window runs (nothing when already so): registers or
+    // unregisters their catalogue and rebuilds the family list, keeping the family shown (by its
+    // handle) and, when it stays, the base type. A family that went selects the first family, a
+    // base type that went the first type, as a start does. The results are computed again.
+    void SetMoreUnits(bool on);
+    bool MoreUnits() const;
 
     // The family changed: unless no family is selected, rebuilds the type list from the registry,
     // selects its first entry as the base type and runs ConvTypesClick.
@@ -96,9 +108,10 @@ public:
     // type or no result line is selected. Changes nothing.
     std::optional<std::string> ConvResultsClick() const;
 
-    // Part of closing the window: the selected family position, the value text and the selected
-    // base type's description. With no family selected (a family name half typed) the position
-    // is that of the family whose types the type list shows; -1 when it shows none.
+    // Part of closing the window: the selected family position, the value text, the selected
+    // base type's description and whether the everyday units are on. With no family selected (a
+    // family name half typed) the position is that of the family whose types the type list shows;
+    // -1 when it shows none.
     TSavedValues Saving() const;
 
     // The user's input, as the window's controls report it. SetValueText runs ConvValueChange
@@ -122,6 +135,12 @@ public:
     int SelectedResult() const noexcept { return selectedResult_; }
 
 private:
+    // Fills the family list from the registry, sorted, with none selected.
+    void LoadFamilies();
+    // Fills the type list with the selected family's types, selects `base` when the list holds it
+    // (else the first entry) and runs ConvTypesClick.
+    void LoadTypes(std::optional<std::uint16_t> base);
+
     IConverterView& view_;
     std::vector<TListEntry> families_;
     int selectedFamily_ = -1;

@@ -15,6 +15,8 @@ void TFormSequences::Show(IPlacementWindow& window, const TScreenArea& screen,
     saved.ConvFamily = store.ReadInt(TSavedValues::Section, TSavedValues::FamilyKey, 0);
     saved.ConvValue = store.ReadText(TSavedValues::Section, TSavedValues::ValueKey, "1");
     saved.ConvType = store.ReadText(TSavedValues::Section, TSavedValues::TypeKey, "");
+    saved.MoreUnits = store.ReadInt(TSavedValues::Section, TSavedValues::MoreUnitsKey, 0) != 0;
+    moreUnitsRead_ = saved.MoreUnits;
     settingsRead_ = true;
     logic_.Starting(saved);
     if (store.Unreadable()) {
@@ -30,6 +32,8 @@ void TFormSequences::Save(const IPlacementWindow& window, const SettingsStore& s
         store.WriteInt(TSavedValues::Section, TSavedValues::FamilyKey, values.ConvFamily);
         store.WriteText(TSavedValues::Section, TSavedValues::ValueKey, values.ConvValue);
         store.WriteText(TSavedValues::Section, TSavedValues::TypeKey, values.ConvType);
+        if (values.MoreUnits || moreUnitsRead_)
+            store.WriteInt(TSavedValues::Section, TSavedValues::MoreUnitsKey, values.MoreUnits);
     }
 }
 

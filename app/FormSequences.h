@@ -31,8 +31,8 @@ public:
         : programPath_(std::move(programPath)), logic_(logic) {}
 
     // In this order: the settings key path, the title (handed to setTitle), RestorePlacement, the
-    // saved family position, value text and base type, then the converter's Starting. A failure
-    // raises and leaves the later steps undone.
+    // saved family position, value text, base type and MoreUnits, then the converter's Starting. A
+    // failure raises and leaves the later steps undone.
     void Show(IPlacementWindow& window, const TScreenArea& screen,
               const std::function<void(const std::string& title)>& setTitle);
 
@@ -53,6 +53,9 @@ private:
     std::string keyPath_;
     bool placementRestored_ = false;
     bool settingsRead_ = false;
+    // MoreUnits is written only when it is on or was on at show, so that settings of a user who
+    // never turned it on stay exactly as they were.
+    bool moreUnitsRead_ = false;
     // When nothing of the settings could be read: what a close right after the show would have
     // written, which a close leaves unwritten.
     std::vector<RegWrite> shownDefaults_;

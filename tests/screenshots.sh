@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs Menzar as a person would, on a private X server (Xvfb), and saves screenshots of what they
 # see: the first start, Temperature at -40 with a result clicked, the Euro family, a window at its
-# narrowest (300 pixels), and the error box of a settings failure at start-up.
+# narrowest (300 pixels), the error box of a settings failure at start-up, and Pressure with the
+# More units button pressed and released again.
 #
 #   tests/screenshots.sh [program [folder]]    defaults: build/menzar, build/screenshots
 #
@@ -62,11 +63,19 @@ retype "$form" 60 50 "Euro"
 retype "$form" 250 50 "100"
 shoot 03-euro "$form"
 
+# More units (Alt+U) on Pressure: hPa and mbar join its units, Force and others the families.
+retype "$form" 60 50 "pres"
+xdotool key --window "$form" alt+u
+shoot 07-more-units-on "$form"
+xdotool key --window "$form" alt+u
+shoot 08-more-units-off "$form"
+
 xdotool windowsize "$form" 292 400 # 300 pixels wide with the designed frame
 shoot 04-narrow-300 "$form"
 stop
 
 # A settings entry of the wrong kind: the start-up shows one error box and goes on.
+mkdir -p "$XDG_CONFIG_HOME/Korvane"
 cat >"$XDG_CONFIG_HOME/Korvane/registry.reg" <<'REG'
 Windows Registry Editor Version 5.00
 

@@ -294,6 +294,78 @@ TEST_F(ConverterLogicTest, AHalfTypedFamilySavesTheFamilyTheListsShow) {
     EXPECT_EQ(saved.ConvType, "Bar");
 }
 
+TEST_F(ConverterLogicTest, MoreUnitsJoinTheirFamiliesAndGoAgainKeepingTheChoice) {
+    logic.Starting({});
+    const Lines documented = Texts(logic.Families());
+    Pick("Pressure", "Bar");
+    logic.SetValueText("2");
+    const Lines pressure = Texts(logic.Types());
+    const Lines results = logic.Results();
+
+    logic.SetMoreUnits(true);
+    EXPECT_TRUE(logic.MoreUnits());
+    EXPECT_NE(PositionOf(logic.Families(), "Force"), -1);
+    EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Pressure");
+    EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Bar");
+    EXPECT_EQ(logic.Results()[PositionOf(logic.Types(), "hPa")], "2000 hPa");
+    EXPECT_EQ(logic.Results().size(), logic.Types().size());
+
+    logic.SetMoreUnits(false);
+    EXPECT_EQ(Texts(logic.Families()), documented);
+    EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Pressure");
+    EXPECT_EQ(Texts(logic.Types()), pressure);
+    EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Bar");
+    EXPECT_EQ(logic.Results(), results);
+}
+
+TEST_F(ConverterLogicTest, ChoicesThatGoWithTheMoreUnitsFallBackAsAStartDoes) {
+    struct Row {
+        std::string family, base;           // picked with the more units on
+        std::string shownFamily, shownBase; // with them off again
+        std::string first;                  // result line
+    };
+    const std::vector<Row> rows = {
+        {"Pressure", "hPa", "Pressure", "Atm", "1 Atm"},
+        {"Force", "kN", "Area", "Acres", "1 Acres"},
+        {"Velocity", "mph", "Velocity", "fpm", "1 fpm"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.base);
+        logic.Starting({});
+        logic.SetMoreUnits(true);
+        Pick(row.family, row.base);
+        logic.SetMoreUnits(false);
+        EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, row.shownFamily);
+        EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, row.shownBase);
+        EXPECT_EQ(logic.Results()[0], row.first);
+    }
+}
+
+TEST_F(ConverterLogicTest, TheSavedPositionNamesAFamilyOfTheMoreUnitsWhenSavedWithThem) {
+    logic.Starting({0, "1", "", true});
+    Pick("Torque", "N·m");
+    const TSavedValues saved = logic.Saving();
+    EXPECT_TRUE(saved.MoreUnits);
+    logic.SetMoreUnits(false);
+
+    RecordingView fresh;
+    TConverterLogic restarted{fresh};
+    restarted.Starting(saved);
+    EXPECT_EQ(restarted.Families()[restarted.SelectedFamily()].Text, "Torque");
+    EXPECT_EQ(restarted.Types()[restarted.SelectedType()].Text, "N·m");
+}
+
+TEST_F(ConverterLogicTest, MoreUnitsAsTheyAreChangeNothing) {
+    logic.Starting({});
+    for (const bool on : {false, true}) {
+        logic.SetMoreUnits(on);
+        const RecordingView before = view;
+        logic.SetMoreUnits(on);
+        EXPECT_EQ(view.families + view.types + view.results,
+                  before.families + before.types + before.results);
+    }
+}
+
 // A family of this test's own in which the k-th type of the sorted list raises when converted into.
 double Identity(double value) {
     return value;

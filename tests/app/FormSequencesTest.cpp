@@ -162,6 +162,30 @@ TEST_F(FormSequencesTest, TheBaseUnitAndTheFamilyTheListsShowAreRestored) {
     EXPECT_EQ(logic_->Results()[0], "1E010 Angstroms");
 }
 
+TEST_F(FormSequencesTest, MoreUnitsAreSavedOnceUsedAndRestoreTheirFamilyAfterARestart) {
+    Show();
+    logic_->SetMoreUnits(true);
+    Pick("Torque", "N·m");
+    sequences_->Close(window_);
+    const RegValue on{"MoreUnits", RegKind::Dword, DwordData(1)};
+    EXPECT_EQ(Section("Settings").back(), on);
+    UnregisterEverydayCatalogue(); // the program ends
+
+    Show();
+    EXPECT_EQ(logic_->Families()[logic_->SelectedFamily()].Text, "Torque");
+    EXPECT_EQ(SelectedType(), "N·m");
+    logic_->SetMoreUnits(false);
+    sequences_->Close(window_);
+    const RegValue off{"MoreUnits", RegKind::Dword, DwordData(0)};
+    EXPECT_EQ(Section("Settings").back(), off);
+
+    Show();
+    EXPECT_EQ(logic_->Families()[logic_->SelectedFamily()].Text, "Area");
+    const test::CountedHiveCalls counted;
+    sequences_->Close(window_);
+    EXPECT_EQ(test::CountedHiveCalls::renames, 0) << "nothing changed";
+}
+
 TEST_F(FormSequencesTest, UnreadableSettingsShowDefaultsAndACloseSavesOnlyWhatTheUserChanged) {
     const std::string garbage = "not settings\n\x01\x02\n";
     fs::create_directories(temp_.ConfigFolder());

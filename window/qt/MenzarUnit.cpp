@@ -150,6 +150,18 @@ void TForm1::CreateControls() {
     ToolBar1->AddButton(ToolButton1);
     connect(ToolButton1, &QToolButton::clicked, this, Guarded(&TForm1::ToolButton1Click));
 
+    ToolButton2 = Named(new QToolButton(ToolBar1), "ToolButton2", tr("More units"));
+    ToolButton2->setText(tr("More &units"));
+    ToolButton2->setCheckable(true);
+    ToolButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolButton2->setAutoRaise(true);
+    ToolButton2->setFixedHeight(design::ToolButtonHeight);
+    ToolButton2->setFocusPolicy(Qt::NoFocus);
+    ToolButton2->setToolTip(
+        tr("Everyday units such as mph, kWh and N, and their families (Alt+U)"));
+    ToolBar1->AddButton(ToolButton2);
+    connect(ToolButton2, &QToolButton::toggled, this, Guarded(&TForm1::ToolButton2Click));
+
     ConvFamilies = Named(new TFamilyBox(this), "ConvFamilies", tr("Family"));
     Place(*ConvFamilies, design::ConvFamilies);
     connect(ConvFamilies, &TFamilyBox::Changed, this, Guarded(&TForm1::ConvFamiliesChange));
@@ -265,6 +277,8 @@ void TForm1::FormShow() {
     FormResize();
     sequences_.Show(placement_, PrimaryScreenArea(),
                     [this](const std::string& title) { setWindowTitle(ToQString(title)); });
+    const QSignalBlocker quiet(ToolButton2);
+    ToolButton2->setChecked(logic_.MoreUnits());
 }
 
 void TForm1::FormClose() {
@@ -293,6 +307,10 @@ void TForm1::FormResize() {
     ToolBar1->setGeometry(0, 0, width(), ToolBar1->sizeHint().height());
     StatusBar1->setGeometry(0, height() - design::StatusBarHeight, width(),
                             design::StatusBarHeight);
+}
+
+void TForm1::ToolButton2Click(bool on) {
+    logic_.SetMoreUnits(on);
 }
 
 void TForm1::ToolButton1Click() {

@@ -3,7 +3,8 @@
 // out on every size change, and the events that run the converter logic, the settings store, the
 // version title and the help page.
 //
-// Controls (object names as designed): ToolBar1 with ToolButton1 ("&Help"), ConvFamilies (editable
+// Controls (object names as designed): ToolBar1 with ToolButton1 ("&Help") and the checkable
+// ToolButton2 ("More &units", the everyday units on or off, Alt+U), ConvFamilies (editable
 // drop-down), ConvValue (value box) with its spinner ConvValueIncDec, ConvTypes (base units),
 // ConvResults (result lines) and StatusBar1. Tab order ConvTypes, ConvValue, ConvFamilies; the tool
 // bar, the spinner and ConvResults take no focus by Tab (Alt+H clicks Help, Alt+R goes to the
@@ -76,6 +77,7 @@ private:
     void FormClose();
     void FormResize();
     void ToolButton1Click();
+    void ToolButton2Click(bool on);
     void ConvFamiliesChange(int position);
     void ConvTypesClick(int row);
     void ConvValueChange(const QString& text);
@@ -99,6 +101,7 @@ private:
 
     TToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
     TFamilyBox* ConvFamilies = nullptr;
     QLineEdit* ConvValue = nullptr;
     TUpDown* ConvValueIncDec = nullptr;

@@ -122,6 +122,7 @@ TForm1::TForm1(std::string programPath)
 
     ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
                     {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS},
+                    {FALT | FVIRTKEY, 'U', IDC_TOOLBUTTON2},
                     {FCONTROL | FVIRTKEY, 'F', IDC_FIND}};
     accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     CreateControls();
@@ -175,13 +176,18 @@ void TForm1::CreateControls() {
         Form1, 0, TOOLBARCLASSNAMEW, nullptr,
         TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NODIVIDER, IDC_TOOLBAR1);
     SendMessageW(ToolBar1, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    TBBUTTON help{};
-    help.iBitmap = 0;
-    help.idCommand = IDC_TOOLBUTTON1;
-    help.fsState = TBSTATE_ENABLED;
-    help.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE;
-    help.iString = reinterpret_cast<INT_PTR>(L"&Help");
-    SendMessageW(ToolBar1, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&help));
+    TBBUTTON buttons[2]{};
+    buttons[0].iBitmap = 0;
+    buttons[0].idCommand = IDC_TOOLBUTTON1;
+    buttons[0].fsState = TBSTATE_ENABLED;
+    buttons[0].fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE;
+    buttons[0].iString = reinterpret_cast<INT_PTR>(L"&Help");
+    buttons[1].iBitmap = I_IMAGENONE;
+    buttons[1].idCommand = IDC_TOOLBUTTON2;
+    buttons[1].fsState = TBSTATE_ENABLED;
+    buttons[1].fsStyle = BTNS_CHECK | BTNS_AUTOSIZE;
+    buttons[1].iString = reinterpret_cast<INT_PTR>(L"More &units");
+    SendMessageW(ToolBar1, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
 
     // Placed by the resize rule at its designed height, not at the one the control gives itself.
     StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP | CCS_NORESIZE,
@@ -338,6 +344,14 @@ void TForm1::Command(WORD id, WORD notification) {
     case IDC_TOOLBUTTON1:
         RunGuarded(Form1, [this] { ToolButton1Click(); });
         break;
+    case IDC_TOOLBUTTON2: {
+        // A click has checked or cleared the button already; the key (notification 1) has not.
+        const bool checked = SendMessageW(ToolBar1, TB_ISBUTTONCHECKED, IDC_TOOLBUTTON2, 0) != 0;
+        const bool on = notification == 1 ? !checked : checked;
+        SendMessageW(ToolBar1, TB_CHECKBUTTON, IDC_TOOLBUTTON2, MAKELPARAM(on, 0));
+        RunGuarded(Form1, [&] { ToolButton2Click(on); });
+        break;
+    }
     case IDC_GOTORESULTS:
         SetFocus(ConvResults);
         break;
@@ -373,6 +387,11 @@ void TForm1::FormShow() {
     sequences_.Show(*placement_, PrimaryScreenArea(), [this](const std::string& title) {
         SetWindowTextW(Form1, Utf16(title).c_str());
     });
+    SendMessageW(ToolBar1, TB_CHECKBUTTON, IDC_TOOLBUTTON2, MAKELPARAM(logic_.MoreUnits(), 0));
+}
+
+void TForm1::ToolButton2Click(bool on) {
+    logic_.SetMoreUnits(on);
 }
 
 void TForm1::FormClose() {

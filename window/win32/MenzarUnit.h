@@ -4,7 +4,8 @@
 // change, and the events that run the converter logic, the settings store, the version title and
 // the help page.
 //
-// Controls (their numbers in MenzarUnitResources.h): ToolBar1 with ToolButton1 ("&Help", Alt+H),
+// Controls (their numbers in MenzarUnitResources.h): ToolBar1 with ToolButton1 ("&Help", Alt+H)
+// and the check button ToolButton2 ("More &units", the everyday units on or off, Alt+U),
 // ConvFamilies (editable drop-down), ConvValue (value box) with its spinner ConvValueIncDec,
 // ConvTypes (base units), ConvResults (result lines), StatusBar1 and the find line over them
 // (Ctrl+F, MenzarUnitFindLine.h). Tab order ConvTypes,
@@ -67,6 +68,7 @@ private:
     void FormClose();
     void FormResize();
     void ToolButton1Click();
+    void ToolButton2Click(bool on);
     void ConvFamiliesChange(int position);
     void ConvTypesClick(int row);
     void ConvValueChange();

@@ -14,6 +14,7 @@
 #define IDC_CONVRESULTS 106
 #define IDC_STATUSBAR1 107
 #define IDC_GOTORESULTS 108 // Alt+R: Tab skips the results; this key reaches them
+#define IDC_TOOLBUTTON2 109
 
 // Ctrl+F opens the find line over the window: its query box and the units it lists.
 #define IDC_FIND 120

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QToolButton>
 
 #include <climits>
 #include <string>
@@ -97,6 +98,40 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Value().text(), "2.5");
     EXPECT_EQ(Results().item(0)->text(), "2.5 Angstroms");
     EXPECT_EQ(form_->geometry(), QRect(100, 120, 592, 473));
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(WindowSettingsTest, MoreUnitsJoinTheListsWhileTheWindowRunsAndComeBackAtTheNextStart) {
+    ShowWindow();
+    const auto button = [this] { return &Get<QToolButton>("ToolButton2"); };
+    EXPECT_EQ(button()->text(), "More &units");
+    EXPECT_EQ(button()->accessibleName(), "More units");
+    EXPECT_FALSE(button()->isChecked());
+    for (int step = 0; step < 11; ++step)
+        QTest::keyClick(&Families(), Qt::Key_Down);
+    ASSERT_EQ(Families().currentText(), "Pressure");
+    const QStringList pressure = Lines(Types());
+
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    // The key's click comes a moment later, as the button is shown pressed first.
+    QTest::keyClick(form_.get(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button()->isChecked(); }));
+    EXPECT_EQ(Families().count(), 24);
+    EXPECT_EQ(Families().currentText(), "Pressure");
+    EXPECT_TRUE(Lines(Types()).contains("hPa"));
+    EXPECT_TRUE(Lines(Results()).contains("1013.25 hPa"));
+    ASSERT_TRUE(form_->close());
+    EXPECT_EQ(Section("Settings").back(), (RegValue{"MoreUnits", RegKind::Dword, Dword(1)}));
+
+    ShowWindow();
+    EXPECT_TRUE(button()->isChecked());
+    EXPECT_EQ(Families().currentText(), "Pressure");
+    QTest::mouseClick(button(), Qt::LeftButton);
+    EXPECT_FALSE(button()->isChecked());
+    EXPECT_EQ(Families().count(), 20);
+    EXPECT_EQ(Families().currentText(), "Pressure");
+    EXPECT_EQ(Lines(Types()), pressure);
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 

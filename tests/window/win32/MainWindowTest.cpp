@@ -245,6 +245,47 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     EXPECT_EQ(again.Close(), 0u);
 }
 
+// The check button "More units" by mouse and by its key (Alt+U sends its command as key
+// accelerators do, notification 1): the everyday families join the list and go again, the family
+// shown stays, and the setting brings them back at the next start.
+TEST_F(MainWindowTest, MoreUnitsJoinTheFamilyListAndComeBackAtTheNextStart) {
+    const auto checked = [](TRunningProgram& run) {
+        return SendMessageW(run.Control(IDC_TOOLBAR1), TB_ISBUTTONCHECKED, IDC_TOOLBUTTON2, 0) != 0;
+    };
+    const auto families = [](TRunningProgram& run) {
+        return SendMessageW(run.Control(IDC_CONVFAMILIES), CB_GETCOUNT, 0, 0);
+    };
+    const auto moreUnits = [&] { return RegistryValue(key + L"\\Settings", L"MoreUnits"); };
+    {
+        TRunningProgram run(program);
+        ASSERT_NE(run.Form(), nullptr);
+        EXPECT_FALSE(checked(run));
+        EXPECT_EQ(families(run), 20);
+        const HWND toolBar = run.Control(IDC_TOOLBAR1);
+        RECT button{};
+        SendMessageW(toolBar, TB_GETRECT, IDC_TOOLBUTTON2, reinterpret_cast<LPARAM>(&button));
+        const LPARAM at =
+            MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+        PostMessageW(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageW(toolBar, WM_LBUTTONUP, 0, at);
+        EXPECT_TRUE(WaitFor([&] { return families(run) == 24; })) << families(run);
+        EXPECT_TRUE(checked(run));
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Area");
+        EXPECT_EQ(run.Close(), 0u);
+    }
+    EXPECT_EQ(moreUnits(), (std::pair<DWORD, std::string>{REG_DWORD, std::string("\1\0\0\0", 4)}));
+
+    TRunningProgram again(program);
+    ASSERT_NE(again.Form(), nullptr);
+    EXPECT_TRUE(checked(again));
+    EXPECT_EQ(families(again), 24);
+    PostMessageW(again.Form(), WM_COMMAND, MAKEWPARAM(IDC_TOOLBUTTON2, 1), 0);
+    EXPECT_TRUE(WaitFor([&] { return families(again) == 20; })) << families(again);
+    EXPECT_FALSE(checked(again));
+    EXPECT_EQ(again.Close(), 0u);
+    EXPECT_EQ(moreUnits(), (std::pair<DWORD, std::string>{REG_DWORD, std::string(4, '\0')}));
+}
+
 // An error escaping the show sequence is shown in the error box, and the program goes on.
 TEST_F(MainWindowTest, ASettingsFailureIsShownInTheErrorBoxAndItsDefaultsAreNeverSaved) {
     HKEY settings = nullptr;
