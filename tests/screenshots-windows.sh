@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the Windows program as a person would, under Wine on a private X server, and saves
 # screenshots of what they see: the first start, a result clicked, text that is not a number with
-# its tint and tooltip, the family box completing typed text, the window at its narrowest (300
-# pixels) and the error box of a settings failure at start.
+# its tint and tooltip, the family box completing typed text, the find line (Ctrl+F) listing a
+# query's units and the query applied, the window at its narrowest (300 pixels) and the error box
+# of a settings failure at start.
 #
 #   tests/screenshots-windows.sh [program [folder]]
 #     defaults: build-windows/menzar.exe, build-windows/screenshots
@@ -53,15 +54,20 @@ click "$form" 60 50
 xdotool key ctrl+a BackSpace
 xdotool type --delay 80 "tem"
 shoot 4-family-completed
+xdotool key ctrl+f
+xdotool type --delay 80 "6 ft in m"
+shoot 5-find-line
+xdotool key Return
+shoot 6-find-applied
 stop
 
 setting Form1 Width REG_DWORD 300
 start
 window '^Menzar 1.1.1.0$' >/dev/null
-shoot 5-narrowest
+shoot 7-narrowest
 stop
 
 setting Settings ConvValue REG_DWORD 5
 start
 window '^Menzar$' >/dev/null
-shoot 6-error-box
+shoot 8-error-box

@@ -287,7 +287,9 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"1", "xyzzy"}, "menzar-convert: unknown unit 'xyzzy'\n"},
         {{"1", "kmh"}, "menzar-convert: unknown unit 'kmh'; did you mean: km/h, kWh?\n"},
         {{"1", "lbz", "kg"}, "menzar-convert: unknown unit 'lbz'; did you mean: lbf?\n"},
+#ifndef _WIN32 // Windows hands a program its arguments as UTF-16, where no such byte exists
         {{"1", "m\xff"}, "menzar-convert: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"},
+#endif
         {{"6 ft to"}, "menzar-convert: missing TO after 'to'\n" + std::string(TryHelp)},
         {{"--digits", "0", "1", "m"},
          "menzar-convert: option '--digits' needs a number from 1 to 18, not '0'\n" +

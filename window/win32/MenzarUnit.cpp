@@ -1,6 +1,7 @@
 #include "window/win32/MenzarUnit.h"
 
 #include "app/ErrorText.h"
+#include "app/FindLogic.h"
 #include "app/SettingsStore.h"
 #include "app/SpinnerStep.h"
 #include "app/ValueCue.h"
@@ -9,6 +10,7 @@
 #include "platform/windows/Utf16.h"
 #include "window/win32/MenzarUnitErrorBox.h"
 #include "window/win32/MenzarUnitResources.h"
+#include "window/win32/MenzarUnitWindowText.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -38,13 +40,6 @@ HWND CreateControl(HWND parent, DWORD exStyle, const wchar_t* className, const w
                    DWORD style, int id) {
     return CreateWindowExW(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                            parent, ControlId(id), Instance(), nullptr);
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Shows count texts in a list box and selects `selected` (-1: none), raising no notification.
@@ -127,7 +122,8 @@ TForm1::TForm1(std::string programPath)
 
     ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
                     {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS},
-                    {FALT | FVIRTKEY, 'U', IDC_TOOLBUTTON2}};
+                    {FALT | FVIRTKEY, 'U', IDC_TOOLBUTTON2},
+                    {FCONTROL | FVIRTKEY, 'F', IDC_FIND}};
     accelerators_ = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     CreateControls();
     ApplyDpi(GetDpiForWindow(Form1));
@@ -140,6 +136,7 @@ TForm1::~TForm1() {
     // The window's last messages go to the system alone.
     SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProcW));
     DestroyWindow(Form1);
+    FindLine.reset();
     ConvFamilies.reset();
     if (imageList_ != nullptr) ImageList_Destroy(imageList_);
     DeleteObject(font_);
@@ -195,6 +192,10 @@ void TForm1::CreateControls() {
     // Placed by the resize rule at its designed height, not at the one the control gives itself.
     StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP | CCS_NORESIZE,
                                IDC_STATUSBAR1);
+    FindLine = std::make_unique<TFindLine>(
+        Form1, accessible_, [this](const TFindMatch& chosen, const std::string& typed) {
+            RunGuarded(Form1, [&] { FindLineApply(chosen, typed); });
+        });
 
     valueTip_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -218,6 +219,7 @@ void TForm1::ApplyDpi(UINT dpi) {
     for (HWND control :
          {ToolBar1, ConvFamilies->Handle(), ConvValue, ConvTypes, ConvResults, StatusBar1})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    FindLine->SetFont(font);
     if (font_ != nullptr) DeleteObject(font_);
     font_ = font;
 
@@ -353,6 +355,13 @@ void TForm1::Command(WORD id, WORD notification) {
     case IDC_GOTORESULTS:
         SetFocus(ConvResults);
         break;
+    case IDC_FIND:
+        FindLine->Open();
+        break;
+    case IDC_FINDQUERY:
+    case IDC_FINDMATCHES:
+        RunGuarded(Form1, [&] { FindLine->Command(id, notification); });
+        break;
     case IDC_CONVFAMILIES:
         if (const std::optional<int> position = ConvFamilies->UserChange(notification))
             RunGuarded(Form1, [&] { ConvFamiliesChange(*position); });
@@ -422,6 +431,9 @@ void TForm1::FormResize() {
                Scaled(design::ConvValueIncDec.Width), Scaled(design::ConvValueIncDec.Height), TRUE);
     const int statusHeight = Scaled(design::StatusBarHeight);
     MoveWindow(StatusBar1, 0, client.bottom - statusHeight, client.right, statusHeight, TRUE);
+    const int findMargin = Scaled(design::ConvTypes.Left);
+    FindLine->Place(findMargin, 0, client.right - 2 * findMargin, Scaled(design::ConvValue.Height),
+                    Scaled(design::ListItemHeight));
 }
 
 void TForm1::ToolButton1Click() {
@@ -473,8 +485,21 @@ void TForm1::MarkUnreadValue() {
 void TForm1::ConvResultsClick(int row) {
     logic_.SelectResult(row);
     const std::optional<std::string> sentence = logic_.ConvResultsClick();
-    if (!sentence) return;
-    const std::wstring text = Utf16(*sentence);
+    if (sentence) ShowSentence(*sentence);
+}
+
+void TForm1::FindLineApply(const TFindMatch& chosen, const std::string& typed) {
+    const std::optional<std::string> sentence = ApplyFind(logic_, chosen, typed);
+    // The selections and the value were set as the user's input is: the controls are told here.
+    FamiliesChanged();
+    TypesChanged();
+    ValueTextChanged();
+    ResultsChanged();
+    if (sentence) ShowSentence(*sentence);
+}
+
+void TForm1::ShowSentence(const std::string& sentence) {
+    const std::wstring text = Utf16(sentence);
     SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
     CopyToClipboard(Form1, text);
 }

@@ -7,7 +7,8 @@
 // Controls (their numbers in MenzarUnitResources.h): ToolBar1 with ToolButton1 ("&Help", Alt+H)
 // and the check button ToolButton2 ("More &units", the everyday units on or off, Alt+U),
 // ConvFamilies (editable drop-down), ConvValue (value box) with its spinner ConvValueIncDec,
-// ConvTypes (base units), ConvResults (result lines) and StatusBar1. Tab order ConvTypes,
+// ConvTypes (base units), ConvResults (result lines), StatusBar1 and the find line over them
+// (Ctrl+F, MenzarUnitFindLine.h). Tab order ConvTypes,
 // ConvValue, ConvFamilies; the tool bar, the spinner and ConvResults take no focus by Tab (Alt+R
 // goes to the results).
 // Changes the program makes to a list or a selection raise no event; every change of the value
@@ -19,6 +20,7 @@
 #include "platform/Exception.h"
 #include "window/win32/MenzarUnitAccessible.h"
 #include "window/win32/MenzarUnitFamilyBox.h"
+#include "window/win32/MenzarUnitFindLine.h"
 #include "window/win32/MenzarUnitPlacement.h"
 
 #include <windows.h>
@@ -48,8 +50,8 @@ public:
     // Runs the show sequence, then shows the window in the state it restored.
     void Show();
 
-    // Gives a message of the event loop to the window's keyboard handling (Tab, Alt+H, Alt+R); true
-    // when it was handled there and must not be dispatched.
+    // Gives a message of the event loop to the window's keyboard handling (Tab, Alt+H, Alt+R,
+    // Ctrl+F); true when it was handled there and must not be dispatched.
     bool PreTranslateMessage(MSG& message);
 
 private:
@@ -71,6 +73,9 @@ private:
     void ConvTypesClick(int row);
     void ConvValueChange();
     void ConvResultsClick(int row);
+    void FindLineApply(const TFindMatch& chosen, const std::string& typed);
+    // Shows a result line's sentence in the status bar and copies it.
+    void ShowSentence(const std::string& sentence);
 
     // The converter logic's changes, mirrored into the controls.
     void FamiliesChanged() override;
@@ -103,6 +108,7 @@ private:
     HWND ConvTypes = nullptr;
     HWND ConvResults = nullptr;
     HWND StatusBar1 = nullptr;
+    std::unique_ptr<TFindLine> FindLine;
 };
 
 } // namespace menzar

@@ -17,14 +17,21 @@ TAccessibleNotes::~TAccessibleNotes() {
 }
 
 void TAccessibleNotes::Describe(HWND control, const std::wstring& note) {
+    Set(control, PROPID_ACC_DESCRIPTION, note);
+}
+
+void TAccessibleNotes::Name(HWND control, const std::wstring& name) {
+    Set(control, PROPID_ACC_NAME, name);
+}
+
+void TAccessibleNotes::Set(HWND control, GUID property, const std::wstring& text) {
     if (services_ == nullptr) return;
-    MSAAPROPID description = PROPID_ACC_DESCRIPTION;
-    if (note.empty())
+    if (text.empty())
         services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  &description, 1);
+                                  &property, 1);
     else
-        services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                  description, note.c_str());
+        services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, property,
+                                  text.c_str());
 }
 
 } // namespace menzar

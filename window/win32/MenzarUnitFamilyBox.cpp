@@ -2,6 +2,7 @@
 
 #include "platform/LocaleCompare.h"
 #include "platform/windows/Utf16.h"
+#include "window/win32/MenzarUnitWindowText.h"
 
 #include <commctrl.h>
 
@@ -9,13 +10,6 @@
 
 namespace menzar {
 namespace {
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 std::wstring ItemText(HWND box, int position) {
     const LRESULT length = SendMessageW(box, CB_GETLBTEXTLEN, position, 0);

@@ -15,3 +15,8 @@
 #define IDC_STATUSBAR1 107
 #define IDC_GOTORESULTS 108 // Alt+R: Tab skips the results; this key reaches them
 #define IDC_TOOLBUTTON2 109
+
+// Ctrl+F opens the find line over the window: its query box and the units it lists.
+#define IDC_FIND 120
+#define IDC_FINDQUERY 121
+#define IDC_FINDMATCHES 122

@@ -19,10 +19,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace menzar {
 namespace {
@@ -350,6 +353,108 @@ TEST_F(MainWindowTest, TextThatIsNotANumberIsTintedAndExplained) {
     const HWND tip = run.WaitForWindow(TOOLTIPS_CLASSW);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(Text(tip), L"Not a number: converted as 0");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+INPUT Key(WORD key, wchar_t character, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = character;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+// Keys pressed together, as the keyboard sends them to the window in the foreground.
+void Press(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys)
+        inputs.push_back(Key(key, 0, 0));
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        inputs.push_back(Key(*key, 0, KEYEVENTF_KEYUP));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Type(std::wstring_view text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t c : text)
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}})
+            inputs.push_back(Key(0, c, KEYEVENTF_UNICODE | up));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Ctrl+F opens the find line over the window; Up and Down choose a listed unit, Enter applies
+// it (with the query's value and target), Esc leaves everything as it was.
+TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    SetForegroundWindow(run.Form());
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == run.Form(); }));
+    const HWND types = run.Control(IDC_CONVTYPES);
+    const HWND query = run.Control(IDC_FINDQUERY);
+    const HWND matches = run.Control(IDC_FINDMATCHES);
+    const auto state = [&] {
+        return std::array<std::wstring, 3>{
+            Text(run.Control(IDC_CONVFAMILIES)),
+            ListText(types, static_cast<int>(SendMessageW(types, LB_GETCURSEL, 0, 0))),
+            Text(run.Control(IDC_CONVVALUE))};
+    };
+    const auto designed = [&] {
+        std::vector<std::array<LONG, 4>> bounds;
+        for (const int id : {IDC_TOOLBAR1, IDC_CONVFAMILIES, IDC_CONVVALUE, IDC_CONVVALUEINCDEC,
+                             IDC_CONVTYPES, IDC_CONVRESULTS, IDC_STATUSBAR1}) {
+            RECT r{};
+            GetWindowRect(run.Control(id), &r);
+            bounds.push_back({r.left, r.top, r.right, r.bottom});
+        }
+        return bounds;
+    };
+    const auto find = [&](std::wstring_view typed) {
+        Press({VK_CONTROL, 'F'});
+        EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == query; }));
+        Type(typed);
+        EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
+    };
+    const auto before = state();
+    EXPECT_EQ(before, (std::array<std::wstring, 3>{L"Area", L"Acres", L"1"}));
+    const auto placed = designed();
+
+    // Up and Down choose a line; Esc closes, the focus returns to where it was, nothing else
+    // changed.
+    Press({VK_TAB});
+    const HWND value = run.Control(IDC_CONVVALUE);
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    find(L"6 s");
+    EXPECT_TRUE(IsWindowVisible(matches));
+    EXPECT_EQ(designed(), placed);
+    for (const WORD key : {VK_DOWN, VK_DOWN, VK_UP})
+        Press({key});
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(matches, LB_GETCURSEL, 0, 0) == 1; }));
+    Press({VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    EXPECT_FALSE(IsWindowVisible(query));
+    EXPECT_EQ(state(), before);
+
+    find(L"psi");
+    EXPECT_EQ(ListText(matches, 0), L"psi — Pressure");
+    EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
+    for (const WORD key : {VK_DOWN, VK_UP}) // the first line is the last
+        Press({key});
+    Press({VK_RETURN});
+    EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_CONVFAMILIES)) == L"Pressure"; }));
+    EXPECT_EQ(state(), (std::array<std::wstring, 3>{L"Pressure", L"psi", L"1"}));
+    EXPECT_FALSE(IsWindowVisible(query));
+
+    // A target selects its result line, shows its sentence and copies it.
+    find(L"6 ft in m");
+    Press({VK_RETURN});
+    const std::wstring sentence = L"6 Feet = 1.8288 Meters";
+    EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
+    EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
+    EXPECT_EQ(state(), (std::array<std::wstring, 3>{L"Distance", L"Feet", L"6"}));
+    const HWND results = run.Control(IDC_CONVRESULTS);
+    EXPECT_EQ(ListText(results, static_cast<int>(SendMessageW(results, LB_GETCURSEL, 0, 0))),
+              L"1.8288 Meters");
     EXPECT_EQ(run.Close(), 0u);
 }
 
