@@ -21,7 +21,7 @@ constexpr const char* CollationLibrary = "libicui18n.so." MENZAR_NAME(U_ICU_VERS
 // program never do, and loading ICU's libraries costs a short run more than all the rest.
 class IcuCollation {
 public:
-    IcuCollation() : library_(dlopen(CollationLibrary, RTLD_NOW | RTLD_LOCAL)) {
+    IcuCollation() : library_(dlopen(CollationLibrary, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
         if (library_ == nullptr) Fail();
         open = Function<decltype(&ucol_open)>(MENZAR_NAME(ucol_open));
         setStrength = Function<decltype(&ucol_setStrength)>(MENZAR_NAME(ucol_setStrength));
