@@ -23,9 +23,10 @@ inline std::vector<std::string> SyntheticUnitNames(int count, bool ascii) {
     return names;
 }
 
-// Registers a family named "Synthetic" with those units in the running registry.
-inline TConvFamily RegisterSyntheticFamily(const std::vector<std::string>& names) {
-    const TConvFamily family = RegisterFamily("Synthetic");
+// Registers a family of those units in the running registry.
+inline TConvFamily RegisterSyntheticFamily(const std::vector<std::string>& names,
+                                           const std::string& description = "Synthetic") {
+    const TConvFamily family = RegisterFamily(description);
     double factor = 1;
     for (const std::string& name : names)
         RegisterFactorType(family, name, factor *= 1.0001);

@@ -59,9 +59,9 @@ void TypeOneCharacter(benchmark::State& state, TVolumeWindow& window, bool repai
         window.Type(backspace);
         backspace = !backspace;
         if (repaint) window.Results().viewport()->repaint();
-        benchmark::DoNotOptimize(window.Results().item(0));
+        benchmark::DoNotOptimize(window.Results().Text(0));
     }
-    state.counters["lines"] = window.Results().count();
+    state.counters["lines"] = window.Results().Count();
 }
 
 } // namespace

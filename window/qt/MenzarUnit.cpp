@@ -376,9 +376,8 @@ void TForm1::FamiliesChanged() {
 }
 
 void TForm1::TypesChanged() {
-    const std::vector<TListEntry>& types = logic_.Types();
     ConvTypes->Mirror(
-        types.size(), [&](std::size_t i) { return ToQString(types[i].Text); },
+        logic_.Types().size(), [this](std::size_t i) { return ToQString(logic_.Types()[i].Text); },
         logic_.SelectedType());
 }
 
@@ -389,9 +388,8 @@ void TForm1::ValueTextChanged() {
 }
 
 void TForm1::ResultsChanged() {
-    const std::vector<std::string>& results = logic_.Results();
     ConvResults->Mirror(
-        results.size(), [&](std::size_t i) { return ToQString(results[i]); },
+        logic_.Results().size(), [this](std::size_t i) { return ToQString(logic_.Results()[i]); },
         logic_.SelectedResult());
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -64,8 +65,8 @@ protected:
     TListBox& Types() const { return Get<TListBox>("ConvTypes"); }
     TListBox& Results() const { return Get<TListBox>("ConvResults"); }
 
-    void ClickRow(QListWidget& list, int row, Qt::MouseButton button = Qt::LeftButton) const {
-        const QRect place = list.visualItemRect(list.item(row));
+    void ClickRow(TListBox& list, int row, Qt::MouseButton button = Qt::LeftButton) const {
+        const QRect place = list.visualRect(list.model()->index(row, 0));
         QTest::mouseClick(list.viewport(), button, {}, place.center());
     }
 
@@ -90,9 +91,9 @@ TEST_F(MainWindowTest, FirstStartShowsAreaInAcresUnderTheProgramsTitle) {
     EXPECT_EQ(Families().itemText(19), "Volume Flow");
     EXPECT_EQ(Families().SelectedPosition(), 0);
     EXPECT_EQ(Families().currentText(), "Area");
-    ASSERT_EQ(Types().count(), 16);
+    ASSERT_EQ(Types().Count(), 16);
     EXPECT_EQ(Types().SelectedRow(), 0);
-    EXPECT_EQ(Types().item(0)->text(), "Acres");
+    EXPECT_EQ(Types().Text(0), "Acres");
     EXPECT_EQ(Value().text(), "1");
     const QStringList results = Lines(Results());
     ASSERT_EQ(results.size(), 16);
@@ -132,7 +133,7 @@ TEST_F(MainWindowTest, WindowStaysAtLeast300PixelsWideAndHighWithListsAnchoredTo
 TEST_F(MainWindowTest, SpinnerStepsWholeNumbersWithinItsRangeAndEachStepRecomputes) {
     for (const char* expected : {"2 Acres", "3 Acres", "4 Acres"}) {
         QTest::mouseClick(&Arrow(Qt::UpArrow), Qt::LeftButton);
-        EXPECT_EQ(Results().item(0)->text(), expected);
+        EXPECT_EQ(Results().Text(0), expected);
     }
     EXPECT_EQ(Value().text(), "4");
 
@@ -141,7 +142,7 @@ TEST_F(MainWindowTest, SpinnerStepsWholeNumbersWithinItsRangeAndEachStepRecomput
     EXPECT_EQ(Value().text(), "32000");
     QTest::keyClick(&Value(), Qt::Key_Down);
     EXPECT_EQ(Value().text(), "31999");
-    EXPECT_EQ(Results().item(0)->text(), "31999 Acres");
+    EXPECT_EQ(Results().Text(0), "31999 Acres");
 
     ReplaceValue("-32000");
     QTest::mouseClick(&Arrow(Qt::DownArrow), Qt::LeftButton);
@@ -167,7 +168,7 @@ TEST_F(MainWindowTest, SpinnerStepsFromTheValueInTheBoxToTheNextWholeNumber) {
         ReplaceValue(QString::fromLatin1(row.value));
         QTest::keyClick(&Value(), row.key);
         EXPECT_EQ(Value().text(), row.stepped) << row.value;
-        EXPECT_EQ(Results().item(0)->text(), QString::fromLatin1(row.stepped) + " Acres");
+        EXPECT_EQ(Results().Text(0), QString::fromLatin1(row.stepped) + " Acres");
     }
 }
 
@@ -176,7 +177,7 @@ TEST_F(MainWindowTest, TheValueBoxHoldsTheWholeTextTheResultsAreComputedFrom) {
     ReplaceValue("");
     Value().setText(value);
     EXPECT_EQ(Value().text(), value);
-    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+    EXPECT_EQ(Results().Text(0), "1 Acres");
     ClickRow(Results(), 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), value + " Acres = 1 Acres");
 }
@@ -185,11 +186,11 @@ TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {
     Value().setFocus();
     Value().end(false);
     QTest::keyClicks(&Value(), "0");
-    EXPECT_EQ(Results().item(7)->text(), "435600 SquareFeet");
+    EXPECT_EQ(Results().Text(7), "435600 SquareFeet");
     ReplaceValue("1e400");
     EXPECT_EQ(Lines(Results()), QStringList{"Cannot parse value"});
     ReplaceValue("abc");
-    EXPECT_EQ(Results().item(1)->text(), "0 Ares");
+    EXPECT_EQ(Results().Text(1), "0 Ares");
 }
 
 TEST_F(MainWindowTest, ChoosingAFamilyRebuildsTheTypesWithTheFirstSelected) {
@@ -222,16 +223,16 @@ TEST_F(MainWindowTest, ChoosingAFamilyRebuildsTheTypesWithTheFirstSelected) {
     QTest::keyClick(&familyText, Qt::Key_Backspace);
     QTest::keyClicks(&familyText, "xyz");
     EXPECT_EQ(Families().SelectedPosition(), -1);
-    EXPECT_EQ(Types().count(), 5);
-    EXPECT_EQ(Results().item(0)->text(), "-40 Celsius");
+    EXPECT_EQ(Types().Count(), 5);
+    EXPECT_EQ(Results().Text(0), "-40 Celsius");
 }
 
 TEST_F(MainWindowTest, ChoosingABaseTypeByMouseOrKeyboardRecomputes) {
     ClickRow(Types(), 7);
     EXPECT_EQ(Types().SelectedRow(), 7);
-    EXPECT_EQ(Results().item(7)->text(), "1 SquareFeet");
+    EXPECT_EQ(Results().Text(7), "1 SquareFeet");
     QTest::keyClick(&Types(), Qt::Key_Up);
-    EXPECT_EQ(Results().item(6)->text(), "1 SquareDecimeters");
+    EXPECT_EQ(Results().Text(6), "1 SquareDecimeters");
 }
 
 TEST_F(MainWindowTest, TheBaseTypeAndTheResultCannotBeDeselected) {
@@ -240,20 +241,20 @@ TEST_F(MainWindowTest, TheBaseTypeAndTheResultCannotBeDeselected) {
         SCOPED_TRACE(list->objectName().toStdString());
         const int selected = list->SelectedRow();
         ASSERT_GE(selected, 0);
-        const QRect place = list->visualItemRect(list->item(selected));
+        const QRect place = list->visualRect(list->model()->index(selected, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, place.center());
         EXPECT_EQ(list->SelectedRow(), selected);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         EXPECT_EQ(list->SelectedRow(), selected);
     }
-    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+    EXPECT_EQ(Results().Text(0), "1 Acres");
     // Ctrl+click on another line still selects it.
     ClickRow(Types(), 2);
-    const QRect other = Types().visualItemRect(Types().item(3));
+    const QRect other = Types().visualRect(Types().model()->index(3, 0));
     QTest::mouseClick(Types().viewport(), Qt::LeftButton, Qt::ControlModifier, other.center());
     EXPECT_EQ(Types().SelectedRow(), 3);
-    EXPECT_EQ(Results().item(3)->text(), "1 Hectares");
+    EXPECT_EQ(Results().Text(3), "1 Hectares");
 }
 
 TEST_F(MainWindowTest, ClickingTheSelectedResultAgainCopiesItsSentenceAgain) {
@@ -328,9 +329,9 @@ TEST_F(FindLineTest, EnterAppliesTheQueryAndCopiesTheTargetsSentence) {
     QTest::keyClick(&Query(), Qt::Key_Return);
     EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
     EXPECT_EQ(Families().currentText(), "Distance");
-    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), "Feet");
+    EXPECT_EQ(Types().Text(Types().SelectedRow()), "Feet");
     EXPECT_EQ(Value().text(), "6");
-    EXPECT_EQ(Results().item(Results().SelectedRow())->text(), "1.8288 Meters");
+    EXPECT_EQ(Results().Text(Results().SelectedRow()), "1.8288 Meters");
     EXPECT_EQ(Get<QLabel>("StatusText").text(), "6 Feet = 1.8288 Meters");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "6 Feet = 1.8288 Meters");
     // The designed controls stay where they are.
@@ -352,7 +353,7 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     EXPECT_TRUE(Types().hasFocus());
     EXPECT_EQ(Families().currentText(), "Area");
     EXPECT_EQ(Value().text(), "1");
-    EXPECT_EQ(Results().item(0)->text(), "1 Acres");
+    EXPECT_EQ(Results().Text(0), "1 Acres");
 
     OpenFindLine();
     QTest::keyClicks(&Query(), "ft");
@@ -360,14 +361,14 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     QTest::keyClick(&Query(), Qt::Key_Enter);
     const QStringList second = found[1].split(QStringLiteral(" \u2014 "));
     EXPECT_EQ(Families().currentText(), second[1]);
-    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), second[0]);
+    EXPECT_EQ(Types().Text(Types().SelectedRow()), second[0]);
     EXPECT_EQ(Value().text(), "1");
 }
 
 TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {
     form_->ApplyQuery("350 °F C");
     EXPECT_EQ(Families().currentText(), "Temperature");
-    EXPECT_EQ(Types().item(Types().SelectedRow())->text(), "Fahrenheit");
+    EXPECT_EQ(Types().Text(Types().SelectedRow()), "Fahrenheit");
     EXPECT_EQ(Value().text(), "350");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "350 Fahrenheit = 176.667 Celsius");
 

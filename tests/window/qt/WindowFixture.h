@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,10 +53,10 @@ protected:
         return *control;
     }
 
-    static QStringList Lines(const QListWidget& list) {
+    static QStringList Lines(const QAbstractItemView& list) {
         QStringList lines;
-        for (int row = 0; row < list.count(); ++row)
-            lines << list.item(row)->text();
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            lines << list.model()->index(row, 0).data().toString();
         return lines;
     }
 

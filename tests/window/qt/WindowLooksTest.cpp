@@ -166,7 +166,7 @@ TEST_F(WindowLooksTest, TheWindowIsReadAsAFrameByItsTitleAndTheSizeGripByItsName
 TEST_F(WindowLooksTest, TheStatusSentenceIsReadAsTheStatusLinesText) {
     ShowWindow();
     auto& status = Get<QLabel>("StatusText");
-    Results().setCurrentRow(2);
+    Results().setCurrentIndex(Results().model()->index(2, 0));
     ASSERT_EQ(status.text(), "1 Acres = " + Lines(Results())[2]);
     EXPECT_EQ(status.accessibleName(), "");
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(&status);

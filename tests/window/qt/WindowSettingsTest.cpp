@@ -96,7 +96,7 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Families().SelectedPosition(), 3);
     EXPECT_EQ(Families().currentText(), "Distance");
     EXPECT_EQ(Value().text(), "2.5");
-    EXPECT_EQ(Results().item(0)->text(), "2.5 Angstroms");
+    EXPECT_EQ(Results().Text(0), "2.5 Angstroms");
     EXPECT_EQ(form_->geometry(), QRect(100, 120, 592, 473));
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
@@ -143,9 +143,10 @@ TEST_F(WindowSettingsTest, TheBaseUnitAndTheFamilyTheListsShowComeBackAtTheNextS
     QLineEdit& familyText = *Families().lineEdit();
     familyText.selectAll();
     QTest::keyClicks(&familyText, "Dist");
-    const QList<QListWidgetItem*> found = Types().findItems("Meters", Qt::MatchExactly);
+    const QModelIndexList found = Types().model()->match(
+        Types().model()->index(0, 0), Qt::DisplayRole, "Meters", -1, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    const QRect meters = Types().visualItemRect(found[0]);
+    const QRect meters = Types().visualRect(found[0]);
     QTest::mouseClick(Types().viewport(), Qt::LeftButton, {}, meters.center());
     // Half a name of another family: the box names none, the lists still show Distance.
     familyText.selectAll();
@@ -158,8 +159,8 @@ TEST_F(WindowSettingsTest, TheBaseUnitAndTheFamilyTheListsShowComeBackAtTheNextS
 
     ShowWindow();
     EXPECT_EQ(Families().currentText(), "Distance");
-    EXPECT_EQ(Types().currentItem()->text(), "Meters");
-    EXPECT_EQ(Results().item(0)->text(), "1E010 Angstroms");
+    EXPECT_EQ(Types().Text(Types().currentIndex().row()), "Meters");
+    EXPECT_EQ(Results().Text(0), "1E010 Angstroms");
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
@@ -198,7 +199,7 @@ TEST_F(WindowSettingsTest, SettingsFailureWhileShowingIsShownOnceAndTheProgramGo
     EXPECT_EQ(errorBoxes_, QStringList{"Invalid data type for 'ConvValue'"});
     EXPECT_EQ(form_->windowTitle(), "Menzar 1.1.1.0");
     EXPECT_EQ(Families().count(), 0);
-    EXPECT_EQ(Results().count(), 0);
+    EXPECT_EQ(Results().Count(), 0);
 
     QTest::keyClicks(&Value(), "5");
     EXPECT_EQ(Lines(Results()), QStringList{"No base type"});
