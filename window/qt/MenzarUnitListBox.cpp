@@ -101,8 +101,6 @@ void TListBox::Mirror(std::size_t count, const std::function<QString(std::size_t
     const QSignalBlocker blocker(this);
     lines_->Show(count, textAt);
     rowSize_->Measure(WidestRow());
-    // The rows kept their places; their width may not have.
-    scheduleDelayedItemsLayout();
     selectionModel()->setCurrentIndex(lines_->index(selected), QItemSelectionModel::ClearAndSelect);
 }
 
