@@ -47,6 +47,7 @@ bench: setup
 	cmake -S . -B build $(CONFIG) -DMENZAR_BENCH=ON > /dev/null
 	cmake --build build -j $(JOBS)
 	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	bash bench/startup.sh build/menzar
 	bash bench/cli.sh build/menzar-convert
 	bash bench/batch.sh build/menzar-convert
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Start-up of Menzar beside a minimal Qt 6 Widgets program that only shows an empty window
-# (bench/EmptyWindow.cpp, built here): the time from launching each program until its window is
-# mapped on a private X server (Xvfb), and its resident memory at that moment. The same minimal
-# program with one label shows what the font system alone adds; it is the reference any window
-# with words is measured against. The runs alternate between the programs; the medians with
-# their minimum and maximum, and Menzar's ratios to both baselines, are printed.
+# Start-up and closing of Menzar beside a minimal Qt 6 Widgets program that only shows an empty
+# window (bench/EmptyWindow.cpp, built here), on a private X server (Xvfb), first without and then
+# with a window manager (openbox). The same minimal program with one label shows what the font
+# system alone adds; it is the reference any window with words is measured against.
+#
+# Both programs are watched from outside alike (bench/WindowWatch.cpp, built here): start-up is
+# the time from launching a program until its window receives its first picture (the first flush
+# of its backing store), resident memory is read at that moment; a close is the time from asking
+# the window to close (WM_DELETE_WINDOW, as a close button does) until the process has ended,
+# once a moment after the first picture and once after a few keys (a unit picked, a value typed).
+# The runs alternate between the programs; the medians with their minimum and maximum, and
+# Menzar's ratios to the label window, are printed.
 #
 #   bench/startup.sh [program [runs]]    defaults: build/menzar, 15 runs of each
 set -euo pipefail
@@ -13,65 +19,124 @@ program=$(realpath "${1:-$root/build/menzar}")
 runs=${2:-15}
 [[ -x "$program" ]] || { echo "startup: no program at $program (make build first)" >&2; exit 1; }
 
-xev_pid=""
-session_cleanup() { [[ -n "$xev_pid" ]] && kill "$xev_pid" 2>/dev/null || true; }
+watch_pid="" openbox_pid=""
+session_cleanup() {
+  [[ -n "$watch_pid" ]] && kill "$watch_pid" 2>/dev/null || true
+  [[ -n "$openbox_pid" ]] && kill "$openbox_pid" 2>/dev/null || true
+}
 # shellcheck source=../tests/xvfb-session.sh
 source "$root/tests/xvfb-session.sh"
 
-# The baseline, optimised as the program's own build is.
+# The baseline, optimised as the program's own build is, and the watcher.
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -fPIC "$root/bench/EmptyWindow.cpp" $(pkg-config --cflags --libs Qt6Widgets) \
   -o "$work/empty_window"
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 "$root/bench/WindowWatch.cpp" $(pkg-config --cflags --libs xcb xcb-damage) \
+  -o "$work/window_watch"
 
-# Every window mapped on the screen, reported as it happens.
-mkfifo "$work/maps"
-stdbuf -oL xev -root -event substructure >"$work/maps" &
-xev_pid=$!
-exec 4<"$work/maps"
-sleep 0.5
+# Every window's first picture, reported as it happens.
+mkfifo "$work/paints"
+stdbuf -oL "$work/window_watch" paints >"$work/paints" &
+watch_pid=$!
+exec 4<"$work/paints"
+read -r -t 10 ready <&4 && [[ $ready == ready ]] || { echo "startup: the watcher did not start" >&2; exit 1; }
 
-# run PROGRAM [ARGUMENT]: prints "<milliseconds to the map> <resident kB then>".
-run() {
-  local start line pid rss
+milliseconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'; }
+
+# launch PROGRAM [ARGUMENT]: starts it and waits for its first picture; sets pid and window, and
+# prints "<milliseconds to the first picture> <resident kB then>".
+launch() {
+  local start painter time
   rm -rf "$HOME/.config" "$HOME/Documents"
   start=$EPOCHREALTIME
   (cd "$root" && exec "$@") >/dev/null 2>&1 &
   pid=$!
-  while read -r line <&4; do [[ $line == MapNotify* ]] && break; done
-  local mapped=$EPOCHREALTIME
-  rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-  kill "$pid" && wait "$pid" 2>/dev/null || true
-  awk -v a="$start" -v b="$mapped" -v r="$rss" 'BEGIN { printf "%.1f %d\n", (b - a) * 1000, r }'
+  while read -r -t 20 painter window time <&4; do [[ $painter == "$pid" ]] && break; done
+  [[ $painter == "$pid" ]] || { echo "startup: no picture from $*" >&2; exit 1; }
+  echo "$(milliseconds "$start" "$time") $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")"
 }
 
-for _ in $(seq "$runs"); do
-  run "$work/empty_window" >>"$work/empty"
-  run "$work/empty_window" text >>"$work/text"
-  run "$program" >>"$work/menzar"
-done
+# close_window: asks the launched program's window to close; prints the milliseconds until the
+# process has ended.
+# Without a window manager the request goes to the window directly; with one, the window manager's
+# own close key sends it (a request from a third program is not always answered there).
+close_window() {
+  local asked
+  xdotool windowfocus "$window"
+  asked=$EPOCHREALTIME
+  if [[ -n "$openbox_pid" ]]; then
+    xdotool key alt+F4
+  else
+    "$work/window_watch" close "$window"
+  fi
+  wait "$pid" || true
+  milliseconds "$asked" "$EPOCHREALTIME"
+}
 
-# One program's runs summarised: "<median> <min> <max>" of milliseconds, then of kB.
+# A few keys as a person would press them: in the unit list a letter picks a unit, Tab goes to the
+# value, which gets a number. A moment later every key has been handled.
+press_keys() {
+  xdotool windowfocus "$window" key --delay 20 s Tab ctrl+a 2 5
+  sleep 0.3
+}
+
+# One round of a program under the current window manager, into files named after it.
+round() {
+  local name=$1
+  shift
+  launch "$@" >>"$work/$name.start"
+  sleep 0.3
+  close_window >>"$work/$name.close"
+  launch "$@" >/dev/null
+  press_keys
+  close_window >>"$work/$name.changed"
+}
+
+# One summary row from a file of numbers: "<median> <min> <max>" of the given column.
 summary() {
-  local column
-  for column in 1 2; do
-    cut -d' ' -f"$column" "$1" | sort -n | awk '{ v[NR] = $1 }
-      END { printf "%s %s %s ", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
-  done
-  echo
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
+    END { printf "%s %s %s\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
 }
-{ summary "$work/empty"; summary "$work/text"; summary "$work/menzar"; } | awk -v n="$runs" '
-  { for (i = 1; i <= 6; ++i) v[NR, i] = $i }
-  function row(name, r) {
-    printf "  %-24s %7.1f ms (%6.1f to %6.1f)   %6.1f MiB (%5.1f to %5.1f)\n", name,
-      v[r, 1], v[r, 2], v[r, 3], v[r, 4] / 1024, v[r, 5] / 1024, v[r, 6] / 1024
-  }
-  END {
-    printf "start-up over %d interleaved runs each, launch to window mapped: median (min to max)\n", n
-    row("empty window", 1)
-    row("window with one label", 2)
-    row("menzar", 3)
-    printf "  %-24s %7.2fx time                    %6.2fx memory\n", "menzar / label window",
-      v[3, 1] / v[2, 1], v[3, 4] / v[2, 4]
-    printf "  %-24s %7.2fx time                    %6.2fx memory\n", "menzar / empty window",
-      v[3, 1] / v[1, 1], v[3, 4] / v[1, 4]
-  }'
+
+# report TITLE FILE-SUFFIX COLUMN UNIT DIVISOR: the three programs' medians and Menzar's ratio.
+report() {
+  local title=$1 suffix=$2 column=$3 unit=$4 divisor=$5 name
+  printf '  %s, median (min to max):\n' "$title"
+  for name in empty text menzar; do
+    summary "$work/$name.$suffix" "$column"
+  done | awk -v unit="$unit" -v d="$divisor" '
+    BEGIN { split("empty window|window with one label|menzar", names, "|") }
+    { m[NR] = $1 / d; printf "    %-24s %8.1f %s (%.1f to %.1f)\n", names[NR], m[NR], unit, $2 / d, $3 / d }
+    END { printf "    %-24s %8.2fx\n", "menzar / label window", m[3] / m[2] }'
+}
+
+# Runs every program `runs` times, interleaved, and reports.
+measure() {
+  local _
+  rm -f "$work"/*.start "$work"/*.close "$work"/*.changed
+  for _ in $(seq "$runs"); do
+    round empty "$work/empty_window"
+    round text "$work/empty_window" text
+    round menzar "$program"
+  done
+  printf '%s, %d interleaved runs each (load average %s):\n' "$1" "$runs" \
+    "$(cut -d' ' -f1-3 /proc/loadavg)"
+  report "start-up, launch to first picture" start 1 ms 1
+  report "resident memory at the first picture" start 2 MiB 1024
+  report "first close, asked to ended" close 1 ms 1
+  report "close after keys, asked to ended" changed 1 ms 1
+}
+
+measure "without a window manager"
+
+cat >"$work/rc.xml" <<'XML'
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+</openbox_config>
+XML
+openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+measure "with openbox as the window manager"

@@ -16,6 +16,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev ccache
   xvfb openbox xdotool x11-utils imagemagick
+  # bench/startup.sh watches for a window's first picture through the X server's Damage extension.
+  libxcb-damage0-dev
   dpkg-dev lintian appstream
   units locales python3 time
   # The desktop search service's tests: a private session bus, gdbus for calls by hand, and the
