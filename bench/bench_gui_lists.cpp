@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -74,34 +75,41 @@ private:
     TListBox* results_ = nullptr;
 };
 
-void Finish(benchmark::State& state, double budget, const TSyntheticWindow& window) {
-    // Time per iteration over the budget: a rate of budget-iterations per second, inverted.
+using Clock = std::chrono::steady_clock;
+
+// The timed part's mean over its budget, and the lines it ended with.
+void Finish(benchmark::State& state, Clock::duration timed, double budget,
+            const TSyntheticWindow& window) {
     state.counters["of_budget"] = benchmark::Counter(
-        budget, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        std::chrono::duration<double>(timed).count() / budget, benchmark::Counter::kAvgIterations);
     state.counters["lines"] = window.Results().Count();
 }
 
 // From a small family to the synthetic one.
 void ChangeFamily(benchmark::State& state, TSyntheticWindow& window) {
     const QString synthetic = SyntheticDescription(state.range(0));
+    Clock::duration timed{};
     for (auto _ : state) {
         state.PauseTiming();
         window.ChooseFamily(QStringLiteral("Area"));
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         window.ChooseFamily(synthetic);
+        timed += Clock::now() - start;
     }
-    Finish(state, FamilyChangeBudget, window);
+    Finish(state, timed, FamilyChangeBudget, window);
 }
 
 void TypeOneCharacter(benchmark::State& state, TSyntheticWindow& window, bool paint) {
     window.ChooseFamily(SyntheticDescription(state.range(0)));
     window.FocusValue();
     bool backspace = false;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         window.Type(backspace, paint);
         backspace = !backspace;
     }
-    Finish(state, FrameBudget, window);
+    Finish(state, Clock::now() - start, FrameBudget, window);
 }
 
 } // namespace

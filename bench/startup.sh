@@ -61,17 +61,26 @@ launch() {
 # process has ended.
 # Without a window manager the request goes to the window directly; with one, the window manager's
 # own close key sends it (a request from a third program is not always answered there).
-close_window() {
-  local asked
-  xdotool windowfocus "$window"
-  asked=$EPOCHREALTIME
+ask_to_close() {
   if [[ -n "$openbox_pid" ]]; then
     xdotool key alt+F4
   else
     "$work/window_watch" close "$window"
   fi
+}
+
+# A request that finds the focus not yet on the window goes unanswered: it is made again every 3 s
+# until the program has ended, a time that shows in the maximum.
+close_window() {
+  local asked reminder
+  xdotool windowfocus "$window"
+  asked=$EPOCHREALTIME
+  ask_to_close
+  (while sleep 3; do xdotool windowfocus "$window" 2>/dev/null; ask_to_close; done) &
+  reminder=$!
   wait "$pid" || true
   milliseconds "$asked" "$EPOCHREALTIME"
+  kill "$reminder"
 }
 
 # A few keys as a person would press them: in the unit list a letter picks a unit, Tab goes to the
