@@ -6,6 +6,7 @@
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitValueLine.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -179,6 +180,23 @@ TEST_F(MainWindowTest, TheValueBoxHoldsTheWholeTextTheResultsAreComputedFrom) {
     EXPECT_EQ(Results().item(0)->text(), "1 Acres");
     ClickRow(Results(), 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), value + " Acres = 1 Acres");
+}
+
+TEST_F(MainWindowTest, AHugePastedValueConvertsWholeAndItsSentenceIsShownByItsEnds) {
+    // More characters than the box lays out whole; the number is 1.
+    const QString value = QString(HugeValueLength, u'0') + u'1';
+    QGuiApplication::clipboard()->setText(value);
+    Value().setFocus();
+    Value().selectAll();
+    QTest::keyClick(&Value(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Value().text() == value);
+    EXPECT_EQ(Results().item(7)->text(), "43560 SquareFeet");
+
+    ClickRow(Results(), 7);
+    const QString sentence = value + " Acres = 43560 SquareFeet";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == sentence);
+    EXPECT_EQ(Get<QLabel>("StatusText").text(),
+              sentence.left(HugeTextExcerpt) + u'\u2026' + sentence.right(HugeTextExcerpt));
 }
 
 TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {

@@ -1,0 +1,51 @@
+#pragma once
+// The value box: a one-line edit box that keeps any text whole, however long, and stays quick
+// with texts of megabytes.
+//
+// Up to HugeValueLength characters it is a plain QLineEdit. Above that, laying out the whole line
+// and keeping an undo step per character would take seconds on every change, so the box lays out
+// only the characters around the cursor, and a paste or a removal of selected text replaces the
+// text at once, without an undo step. Its text, selection and cursor stay the whole value's, and
+// the keys copy and cut the whole selected text. Mouse clicks in such a text put the cursor at
+// its start, and its context menu offers no copy or cut.
+
+#include <QLineEdit>
+
+namespace menzar {
+
+// Above this many characters, a text is too long to lay out whole on every change.
+inline constexpr int HugeValueLength = 100'000;
+// The characters of such a text that are laid out: more than the widest box or line shows.
+inline constexpr int HugeTextExcerpt = 1024;
+
+class TValueLine final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TValueLine(const QString& text, QWidget* parent);
+
+    // Sets the text as the program does (no undo step, cursor at the end), laid out as its length
+    // asks.
+    void SetText(const QString& text);
+
+    bool Huge() const { return text().size() > HugeValueLength; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Lays the text out in full, or only around the cursor, as its length asks.
+    void FitLayout(qsizetype length);
+    // A paste that makes the text huge, done at once; false (nothing done) for any other.
+    bool PasteHuge();
+    // Replaces the selection (or inserts at the cursor) with `with`, the cursor after it.
+    void ReplaceSelection(const QString& with);
+    void Copy() const;
+    void Cut();
+    // An edit key in a huge text that Qt would turn into one undo step per selected character;
+    // true when it was handled.
+    bool EditHugeSelection(QKeyEvent& event);
+};
+
+} // namespace menzar
