@@ -1,6 +1,7 @@
 // Values of megabytes in the window: pasting 5 MB into the value box until the results hold the new
 // lines and the window is painted; showing a window whose saved value text is 4 MB until it is
-// painted; and closing that window, which saves the value. Runs on Qt's offscreen platform.
+// painted; clicking a result line of such a window, which shows and copies the sentence; and
+// closing a window that holds a 5 MB value, which saves it. Runs on Qt's offscreen platform.
 
 #include "bench/GuiBenchSession.h"
 
@@ -69,7 +70,7 @@ void ClickResultOfHugeValue(benchmark::State& state) {
 }
 
 void CloseWithHugeValue(benchmark::State& state) {
-    SaveValue(HugeNumber(SavedBytes));
+    SaveValue(HugeNumber(PastedBytes));
     for (auto _ : state) {
         state.PauseTiming();
         const std::unique_ptr<TForm1> form = ShownWindow();
