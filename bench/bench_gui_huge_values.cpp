@@ -58,13 +58,13 @@ void ClickResultOfHugeValue(benchmark::State& state) {
     SaveValue("0." + HugeNumber(SavedBytes));
     const std::unique_ptr<TForm1> form = ShownWindow();
     auto& results = *form->findChild<QListWidget*>(QStringLiteral("ConvResults"));
+    // The first and the second line by turns, so that each click makes a new sentence.
+    int row = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        results.clearSelection();
-        state.ResumeTiming();
         QTest::mouseClick(results.viewport(), Qt::LeftButton, {},
-                          results.visualItemRect(results.item(1)).center());
+                          results.visualItemRect(results.item(row)).center());
         form->repaint();
+        row = 1 - row;
     }
     state.counters["sentence"] = QGuiApplication::clipboard()->text().size();
 }
