@@ -1,13 +1,17 @@
 # Menzar: the README's commands. Every target first runs the set-up step, so a fresh machine works.
 JOBS      ?= $(shell nproc)
-CONFIG    := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Ninja: quiet output (no directory lines) and faster rebuilds than make's recursion.
+CONFIG    := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN      := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 TSAN      := -fsanitize=thread
+FUZZ      := -fsanitize=address,undefined,fuzzer-no-link
 FUZZ_SECS ?= 30
 # A compiler cache, where the set-up step installed one, makes rebuilds and the extra build trees cheap.
 CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# configure DIR OPTIONS: CMake's configure step, quiet.
+configure = bash scripts/configure.sh . $(1) $(CONFIG) $(2)
 
 .PHONY: all setup build run test package sanitize bench fuzz mutants format clean windows test-windows package-windows
 
@@ -17,14 +21,14 @@ setup:
 	@bash scripts/setup.sh test
 
 build: setup
-	cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=ON > /dev/null
+	$(call configure,build,-DMENZAR_GUI=ON -DMENZAR_TESTS=ON)
 	cmake --build build -j $(JOBS)
 
 # Only what the program needs: its packages, its target, no tests.
 run:
 	@bash scripts/setup.sh run
-	@cmake -S . -B build $(CONFIG) -DMENZAR_GUI=ON -DMENZAR_TESTS=OFF --log-level=WARNING > /dev/null
-	@cmake --build build -j $(JOBS) --target menzar -- --no-print-directory
+	@$(call configure,build,-DMENZAR_GUI=ON -DMENZAR_TESTS=OFF --log-level=WARNING)
+	@cmake --build build -j $(JOBS) --target menzar
 	./build/menzar
 
 test: build
@@ -35,16 +39,16 @@ package: build
 	cd build && cpack -G DEB
 
 sanitize: setup
-	cmake -S . -B build-asan $(CONFIG) -DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)" > /dev/null
+	$(call configure,build-asan,-DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)")
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build-tsan $(CONFIG) -DMENZAR_GUI=OFF -DCMAKE_CXX_FLAGS="$(TSAN)" > /dev/null
+	$(call configure,build-tsan,-DMENZAR_GUI=OFF -DCMAKE_CXX_FLAGS="$(TSAN)")
 	cmake --build build-tsan -j $(JOBS) --target menzar_concurrency_tests
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -L concurrency
 
 bench: setup
-	cmake -S . -B build $(CONFIG) -DMENZAR_BENCH=ON > /dev/null
+	$(call configure,build,-DMENZAR_BENCH=ON)
 	cmake --build build -j $(JOBS)
 	cd build && for b in bench/bench_*; do [ -x "$$b" ] && "./$$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 	bash bench/cli.sh build/menzar-convert
@@ -52,8 +56,8 @@ bench: setup
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup
-	cmake -S . -B build-fuzz $(CONFIG) -DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" > /dev/null
+	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ)")
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done
 
@@ -64,7 +68,7 @@ WIN_ZIP   := menzar-$(VERSION)-windows-x86_64.zip
 WIN_MSI   := menzar-$(VERSION)-x64.msi
 
 windows: setup
-	cmake -S . -B build-windows $(CONFIG) $(WINDOWS) > /dev/null
+	$(call configure,build-windows,$(WINDOWS))
 	cmake --build build-windows -j $(JOBS)
 
 test-windows: windows
@@ -72,7 +76,7 @@ test-windows: windows
 
 # The zip and the installer need the two programs only: no test is built for them.
 package-windows: setup
-	cmake -S . -B build-windows $(CONFIG) $(WINDOWS) > /dev/null
+	$(call configure,build-windows,$(WINDOWS))
 	cmake --build build-windows -j $(JOBS) --target menzar_packages
 	cp build-windows/$(WIN_ZIP) build-windows/$(WIN_MSI) .
 

@@ -54,10 +54,10 @@ done
 
 configure() {
   if [[ $1 == windows ]]; then
-    cmake -S "$src" -B "$(build_dir windows)" "${config[@]}" "${windows_config[@]}" >/dev/null
+    "$repo/scripts/configure.sh" "$src" "$(build_dir windows)" "${config[@]}" "${windows_config[@]}"
   else
-    cmake -S "$src" -B "$(build_dir linux)" "${config[@]}" -DMENZAR_GUI=ON -DMENZAR_TESTS=ON \
-      >/dev/null
+    "$repo/scripts/configure.sh" "$src" "$(build_dir linux)" "${config[@]}" -DMENZAR_GUI=ON \
+      -DMENZAR_TESTS=ON
   fi
 }
 

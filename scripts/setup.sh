@@ -9,7 +9,7 @@
 set -euo pipefail
 
 run_packages=(
-  build-essential cmake make pkg-config
+  build-essential cmake make ninja-build pkg-config
   libicu-dev qt6-base-dev libgl-dev libxcb1-dev
 )
 test_packages=(

@@ -84,6 +84,12 @@ TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
         EXPECT_TRUE(SearchAnswers(query).empty()) << query;
 }
 
+TEST_F(SearchAnswersTest, AQueryOfTheLongestLengthStillAnswers) {
+    const std::string longest = "1 Meters in Feet" + std::string(LongestSearchQuery - 16, ' ');
+    EXPECT_EQ(Sentences(longest), std::vector<std::string>{"1 Meters = 3.28084 Feet"});
+    EXPECT_TRUE(Sentences(longest + " ").empty());
+}
+
 TEST_F(SearchAnswersTest, AnIdNamesItsAnswerAndNothingElse) {
     for (const TSearchAnswer& answer : SearchAnswers("350 Fahrenheit")) {
         const std::optional<TSearchAnswer> again = AnswerWithId(answer.Id);

@@ -57,7 +57,8 @@ TEST(ReadQuery, Grammar) {
 }
 
 TEST(WithNamesApart, SplitsTwoNamesStandingSideBySide) {
-    const std::string farApart = "1 ft" + std::string(130, ' ') + "km";
+    const std::string apart = "1 ft" + std::string(124, ' ') + "km"; // 128 bytes of names
+    const std::string farApart = "1 ft" + std::string(125, ' ') + "km";
     const struct {
         std::string text;
         std::string from;
@@ -71,6 +72,7 @@ TEST(WithNamesApart, SplitsTwoNamesStandingSideBySide) {
         {"3 ft head", "ft head", {}}, // a name as a whole stays whole
         {"1 xyzzy m", "xyzzy m", {}},
         {"6 ft to m", "ft", "m"},
+        {apart, "ft", "km"},
         {farApart, farApart.substr(2), {}}, // longer than any two names
     };
     for (const auto& row : rows) {

@@ -216,6 +216,10 @@ TEST_F(SearchServiceTest,
     const QString second = Matches(QStringLiteral("-40 Celsius in Fahrenheit")).value(0).Id;
     KRunner(QStringLiteral("Run"), {second, QStringLiteral("copy")});
     EXPECT_EQ(ClipboardOnce("-40 Celsius = -40 Fahrenheit"), "-40 Celsius = -40 Fahrenheit");
+    // Enter on a match runs it with no action: the default action, Copy.
+    const QString third = Matches(QStringLiteral("1 Acres in SquareFeet")).value(0).Id;
+    KRunner(QStringLiteral("Run"), {third, QString()});
+    EXPECT_EQ(ClipboardOnce("1 Acres = 43560 SquareFeet"), "1 Acres = 43560 SquareFeet");
     // The first helper lost the clipboard to the second and has ended.
     const pid_t ended = ReapAny(5s);
     EXPECT_GT(ended, 0);
@@ -238,12 +242,18 @@ TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
     if (child.Pid > 0) kill(child.Pid, SIGTERM);
 }
 
-TEST_F(SearchServiceTest, TheServiceEndsAfterItsIdleTime) {
+TEST_F(SearchServiceTest, TheServiceEndsAfterItsIdleTimeAndEachCallRenewsIt) {
     const pid_t service = Start(MENZAR_SEARCH_PROGRAM, {"--idle-exit=1"}, session_->Environment());
     ASSERT_GT(service, 0);
     for (int tries = 0; tries < 100 && !bus_->interface()->isServiceRegistered(Runner); ++tries)
         std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(bus_->interface()->isServiceRegistered(Runner).value());
+    // Asked every 0.4 s for twice its idle time, it stays.
+    for (int call = 0; call < 5; ++call) {
+        std::this_thread::sleep_for(400ms);
+        EXPECT_EQ(Matches(QStringLiteral("6 Feet in Meters")).size(), 1) << "call " << call;
+    }
+    EXPECT_EQ(waitpid(service, nullptr, WNOHANG), 0) << "the service ended while it was asked";
     int status = -1;
     const auto end = std::chrono::steady_clock::now() + 5s;
     while (waitpid(service, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < end)
