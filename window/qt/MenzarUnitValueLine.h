@@ -28,13 +28,12 @@ public:
     // asks.
     void SetText(const QString& text);
 
-    bool Huge() const { return text().size() > HugeValueLength; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool Huge() const { return text().size() > HugeValueLength; }
     // Lays the text out in full, or only around the cursor, as its length asks.
     void FitLayout(qsizetype length);
     // A paste that makes the text huge, done at once; false (nothing done) for any other.
