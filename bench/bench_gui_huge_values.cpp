@@ -1,7 +1,8 @@
 // Values of megabytes in the window: pasting 5 MB into the value box until the results hold the new
-// lines and the window is painted; showing a window whose saved value text is 4 MB until it is
-// painted; clicking a result line of such a window, which shows and copies the sentence; and
-// closing a window that holds a 5 MB value, which saves it. Runs on Qt's offscreen platform.
+// lines and the window is painted; typing onto the end of such a value; showing a window whose
+// saved value text is 4 MB until it is painted; clicking a result line of such a window, which
+// shows and copies the sentence; and closing a window that holds a 5 MB value, which saves it. Runs
+// on Qt's offscreen platform.
 
 #include "bench/GuiBenchSession.h"
 
@@ -48,6 +49,21 @@ void PasteHugeValue(benchmark::State& state) {
     if (value.text().size() != pasted.size()) state.SkipWithError("the paste was cut short");
 }
 
+// One digit typed onto the end of a 5 MB value, or taken back, until the results are recomputed.
+void TypeOntoHugeValue(benchmark::State& state) {
+    SaveValue(HugeNumber(PastedBytes));
+    const std::unique_ptr<TForm1> form = ShownWindow();
+    auto& value = *form->findChild<QLineEdit*>(QStringLiteral("ConvValue"));
+    value.setFocus();
+    value.end(false);
+    bool backspace = false;
+    for (auto _ : state) {
+        QTest::keyClick(&value, backspace ? Qt::Key_Backspace : Qt::Key_5);
+        form->repaint();
+        backspace = !backspace;
+    }
+}
+
 void StartWithHugeSavedValue(benchmark::State& state) {
     SaveValue(HugeNumber(SavedBytes));
     for (auto _ : state)
@@ -87,6 +103,7 @@ int main(int argc, char* argv[]) {
     using TBenchmark = void (*)(benchmark::State&);
     const std::pair<const char*, TBenchmark> benchmarks[] = {
         {"BM_PasteHugeValue", menzar::PasteHugeValue},
+        {"BM_TypeOntoHugeValue", menzar::TypeOntoHugeValue},
         {"BM_StartWithHugeSavedValue", menzar::StartWithHugeSavedValue},
         {"BM_CloseWithHugeValue", menzar::CloseWithHugeValue},
         {"BM_ClickResultOfHugeValue", menzar::ClickResultOfHugeValue}};
