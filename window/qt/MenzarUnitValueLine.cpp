@@ -1,14 +1,18 @@
 #include "window/qt/MenzarUnitValueLine.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace menzar {
 namespace {
@@ -92,6 +96,32 @@ void TValueLine::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && PasteHuge()) return;
     if (Huge() && EditHugeSelection(*event)) return;
     QLineEdit::keyPressEvent(event);
+}
+
+QMenu* TValueLine::ContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    // An action is found by the slot the standard menu connected it to (by name).
+    const auto reroute = [this](QAction* action, const char* standard, std::function<void()> own) {
+        if (!disconnect(action, SIGNAL(triggered()), this, standard)) return false;
+        connect(action, &QAction::triggered, this, std::move(own));
+        return true;
+    };
+    for (QAction* action : menu->actions()) {
+        if (reroute(action, SLOT(paste()), [this] {
+                if (!PasteHuge()) paste();
+            }))
+            continue;
+        // A box that echoes nothing offers no copy or cut; for a huge text they are this box's.
+        if (Huge() && (reroute(action, SLOT(copy()), [this] { Copy(); }) ||
+                       reroute(action, SLOT(cut()), [this] { Cut(); })))
+            action->setEnabled(hasSelectedText());
+    }
+    return menu;
+}
+
+void TValueLine::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(ContextMenu());
+    menu->exec(event->globalPos());
 }
 
 void TValueLine::paintEvent(QPaintEvent* event) {

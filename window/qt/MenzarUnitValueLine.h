@@ -6,10 +6,12 @@
 // and keeping an undo step per character would take seconds on every change, so the box lays out
 // only the characters around the cursor, and a paste or a removal of selected text replaces the
 // text at once, without an undo step. Its text, selection and cursor stay the whole value's, and
-// the keys copy and cut the whole selected text. Mouse clicks in such a text put the cursor at
-// its start, and its context menu offers no copy or cut.
+// the keys and the context menu copy and cut the whole selected text. Mouse clicks in such a text
+// put the cursor at its start.
 
 #include <QLineEdit>
+
+class QMenu;
 
 namespace menzar {
 
@@ -30,6 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -45,6 +48,8 @@ private:
     // An edit key in a huge text that Qt would turn into one undo step per selected character;
     // true when it was handled.
     bool EditHugeSelection(QKeyEvent& event);
+    // The standard menu, its paste (and, for a huge text, its copy and cut) run by this box.
+    QMenu* ContextMenu();
 };
 
 } // namespace menzar

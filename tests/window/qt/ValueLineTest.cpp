@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 
@@ -120,6 +124,42 @@ TEST_F(ValueLineTest, EditKeysInAHugeTextTakeTheWholeSelection) {
         Key(row.key, row.modifiers);
         EXPECT_EQ(box_.text(), row.expected) << row.key;
         EXPECT_EQ(QGuiApplication::clipboard()->text(), row.clipboard) << row.key;
+    }
+}
+
+TEST_F(ValueLineTest, TheContextMenuPastesCopiesAndCutsAsTheKeysDo) {
+    const QString around = "1" + Huge + "2";
+    const int all = static_cast<int>(Huge.size());
+    const struct {
+        QString text;
+        int start, length; // the selection, or the cursor when length is 0
+        QString entry, clipboard, expected, copied;
+        bool undoable;
+    } rows[] = {
+        {"12", 2, 0, "&Paste", Huge, "12" + Huge, Huge, false},
+        {"12", 2, 0, "&Paste", "34", "1234", "34", true},
+        {around, 1, all, "&Copy", "kept", around, Huge, false},
+        {around, 1, all, "Cu&t", "kept", "12", Huge, false},
+        {"12", 0, 1, "Cu&t", "kept", "2", "1", true},
+    };
+    for (const auto& row : rows) {
+        Start(row.text, row.start, row.length);
+        QGuiApplication::clipboard()->setText(row.clipboard);
+        // The menu runs modally: its entry is chosen once it is up.
+        QTimer::singleShot(0, [&row] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(row.entry)) action->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5},
+                                box_.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box_, &event);
+        const std::string entry = row.entry.toStdString();
+        EXPECT_EQ(box_.text(), row.expected) << entry;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), row.copied) << entry;
+        EXPECT_EQ(box_.isUndoAvailable(), row.undoable) << entry;
     }
 }
 
