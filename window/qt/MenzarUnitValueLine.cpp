@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace menzar {
 namespace {
@@ -53,11 +54,29 @@ bool TValueLine::PasteHuge() {
 }
 
 void TValueLine::ReplaceSelection(const QString& with) {
-    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = static_cast<int>(selectedText().size());
     QString replaced = text();
-    replaced.replace(start, selectedText().size(), with);
+    replaced.replace(start, length, with);
+    TUndoStep step{text(), start, length, replaced};
     SetText(replaced);
     setCursorPosition(static_cast<int>(start + with.size()));
+    undoStep_ = std::move(step);
+}
+
+bool TValueLine::CanUndoAtOnce() const {
+    return undoStep_ && text() == undoStep_->after;
+}
+
+void TValueLine::UndoAtOnce() {
+    if (!CanUndoAtOnce()) return;
+    const TUndoStep step = *std::exchange(undoStep_, std::nullopt);
+    SetText(step.before);
+    setSelection(step.start, step.length);
+}
+
+bool TValueLine::OwnUndo() const {
+    return Huge() || !isUndoAvailable();
 }
 
 void TValueLine::Copy() const {
@@ -94,6 +113,10 @@ bool TValueLine::EditHugeSelection(QKeyEvent& event) {
 
 void TValueLine::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && PasteHuge()) return;
+    if (event->matches(QKeySequence::Undo) && OwnUndo()) {
+        UndoAtOnce();
+        return;
+    }
     if (Huge() && EditHugeSelection(*event)) return;
     QLineEdit::keyPressEvent(event);
 }
@@ -111,6 +134,8 @@ QMenu* TValueLine::ContextMenu() {
                 if (!PasteHuge()) paste();
             }))
             continue;
+        if (OwnUndo() && reroute(action, SLOT(undo()), [this] { UndoAtOnce(); }))
+            action->setEnabled(CanUndoAtOnce());
         // A box that echoes nothing offers no copy or cut; for a huge text they are this box's.
         if (Huge() && (reroute(action, SLOT(copy()), [this] { Copy(); }) ||
                        reroute(action, SLOT(cut()), [this] { Cut(); })))

@@ -5,11 +5,15 @@
 // Up to HugeValueLength characters it is a plain QLineEdit. Above that, laying out the whole line
 // and keeping an undo step per character would take seconds on every change, so the box lays out
 // only the characters around the cursor, and a paste or a removal of selected text replaces the
-// text at once, without an undo step. Its text, selection and cursor stay the whole value's, and
-// the keys and the context menu copy and cut the whole selected text. Mouse clicks in such a text
-// put the cursor at its start.
+// text at once, without Qt's undo steps: the box keeps the one text before it, which Undo brings
+// back as long as nothing else changed the text; other edits of a huge text cannot be undone. Its
+// text, selection and cursor stay the whole
+// value's, and the keys and the context menu copy and cut the whole selected text. Mouse clicks in
+// such a text put the cursor at its start.
 
 #include <QLineEdit>
+
+#include <optional>
 
 class QMenu;
 
@@ -48,8 +52,21 @@ private:
     // An edit key in a huge text that Qt would turn into one undo step per selected character;
     // true when it was handled.
     bool EditHugeSelection(QKeyEvent& event);
+    // Whether the last edit done at once is the last change, which Undo takes back.
+    bool CanUndoAtOnce() const;
+    void UndoAtOnce();
+    // Whether Undo is this box's: Qt's own undo of a text that echoes nothing clears the text.
+    bool OwnUndo() const;
     // The standard menu, its paste (and, for a huge text, its copy and cut) run by this box.
     QMenu* ContextMenu();
+
+    // The text before the last edit done at once, with its selection, and the text it made.
+    struct TUndoStep {
+        QString before;
+        int start, length;
+        QString after;
+    };
+    std::optional<TUndoStep> undoStep_;
 };
 
 } // namespace menzar

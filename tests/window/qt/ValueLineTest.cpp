@@ -51,6 +51,21 @@ protected:
             box_.setSelection(start, length);
     }
 
+    // Opens the context menu and chooses the entry whose text starts with `entry` ("&Copy").
+    void ChooseFromContextMenu(const QString& entry) {
+        // The menu runs modally: its entry is chosen once it is up.
+        QTimer::singleShot(0, [&entry] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(entry)) action->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {5, 5},
+                                box_.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box_, &event);
+    }
+
     TValueLine box_{QStringLiteral("12"), nullptr};
 };
 
@@ -104,6 +119,43 @@ TEST_F(ValueLineTest, NormalEditsAreUndoneStepByStep) {
     EXPECT_EQ(box_.text(), "123");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box_.text(), "12");
+}
+
+TEST_F(ValueLineTest, AnEditDoneAtOnceIsUndoneWhileItIsTheLastChange) {
+    const QString around = "1" + Huge + "2";
+    const struct {
+        QString text;
+        int start, length; // the selection, or the cursor when length is 0
+        Qt::Key key;       // with Ctrl for V, alone for Backspace
+    } rows[] = {
+        {"12", 1, 0, Qt::Key_V},
+        {"12", 0, 2, Qt::Key_V},
+        {around, 1, static_cast<int>(Huge.size()), Qt::Key_Backspace},
+    };
+    QGuiApplication::clipboard()->setText(Huge);
+    for (const auto& row : rows) {
+        Start(row.text, row.start, row.length);
+        const QString selected = box_.selectedText();
+        Key(row.key, row.key == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box_.text(), row.text) << row.key;
+        EXPECT_EQ(box_.selectedText(), selected) << row.key;
+        EXPECT_EQ(box_.cursorPosition(), row.start + row.length) << row.key;
+    }
+
+    // Changed by the program or typed into since, the text stays as it is, by key or by menu.
+    Start("12", 1, 0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    box_.setText(QStringLiteral("3"));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box_.text(), "3");
+    Start("12", 1, 0);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&box_, "7");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box_.text(), "1" + Huge + "72");
+    ChooseFromContextMenu("&Undo");
+    EXPECT_EQ(box_.text(), "1" + Huge + "72");
 }
 
 TEST_F(ValueLineTest, EditKeysInAHugeTextTakeTheWholeSelection) {
