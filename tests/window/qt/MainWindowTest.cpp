@@ -382,6 +382,26 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     EXPECT_EQ(Value().text(), "1");
 }
 
+TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Value().setFocus();
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "ft");
+    const QListWidget& matches = Get<QListWidget>("FindMatches");
+    const int count = matches.count();
+    ASSERT_GE(count, 2);
+    QTest::keyClick(&Query(), Qt::Key_Up);
+    EXPECT_EQ(matches.currentRow(), 0);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(&Query(), Qt::Key_Down);
+    EXPECT_EQ(matches.currentRow(), count - 1);
+    QTest::keyClick(&Query(), Qt::Key_Escape);
+    EXPECT_TRUE(Value().hasFocus());
+    OpenFindLine();
+    EXPECT_EQ(Query().text(), "");
+}
+
 TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {
     form_->ApplyQuery("350 °F C");
     EXPECT_EQ(Families().currentText(), "Temperature");
