@@ -1,23 +1,18 @@
 // Values of megabytes in the window: pasting 5 MB into the value box until the results hold the new
-// lines and the window is painted, and showing a window whose saved value text is 4 MB until it is
-// painted. Runs on Qt's offscreen platform.
+// lines and the window is painted; typing onto the end of such a value; showing a window whose
+// saved value text is 4 MB until it is painted; clicking a result line of such a window, which
+// shows and copies the sentence; and closing a window that holds a 5 MB value, which saves it. Runs
+// on Qt's offscreen platform.
 
-#include "app/ProcessModules.h"
+#include "bench/GuiBenchSession.h"
+
 #include "app/SettingsStore.h"
-#include "window/qt/MenzarUnit.h"
 
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QListWidget>
 
-#include <cstdlib>
-#include <memory>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace menzar {
 namespace {
@@ -32,25 +27,13 @@ std::string HugeNumber(std::size_t digits) {
     return text;
 }
 
-std::string ProgramPath() {
-    return QCoreApplication::applicationFilePath().toStdString();
-}
-
-// A window shown and painted; a failing show sequence stops the benchmark.
-std::unique_ptr<TForm1> PaintedWindow() {
-    auto errors = std::make_shared<QStringList>();
-    auto form =
-        std::make_unique<TForm1>(ProgramPath(), [errors](const QString& text) { *errors << text; });
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()) || !errors->isEmpty())
-        throw std::runtime_error("the window did not start: " + errors->join(' ').toStdString());
-    form->repaint();
-    return form;
+void SaveValue(const std::string& value) {
+    SettingsStore(SettingsKeyPath(BenchProgramPath())).WriteText("Settings", "ConvValue", value);
 }
 
 void PasteHugeValue(benchmark::State& state) {
-    SettingsStore(SettingsKeyPath(ProgramPath())).WriteText("Settings", "ConvValue", "1");
-    const std::unique_ptr<TForm1> form = PaintedWindow();
+    SaveValue("1");
+    const std::unique_ptr<TForm1> form = ShownWindow();
     auto& value = *form->findChild<QLineEdit*>(QStringLiteral("ConvValue"));
     value.setFocus();
     const QString pasted = QString::fromStdString(HugeNumber(PastedBytes));
@@ -66,34 +49,65 @@ void PasteHugeValue(benchmark::State& state) {
     if (value.text().size() != pasted.size()) state.SkipWithError("the paste was cut short");
 }
 
+// One digit typed onto the end of a 5 MB value, or taken back, until the results are recomputed.
+void TypeOntoHugeValue(benchmark::State& state) {
+    SaveValue(HugeNumber(PastedBytes));
+    const std::unique_ptr<TForm1> form = ShownWindow();
+    auto& value = *form->findChild<QLineEdit*>(QStringLiteral("ConvValue"));
+    value.setFocus();
+    value.end(false);
+    bool backspace = false;
+    for (auto _ : state) {
+        QTest::keyClick(&value, backspace ? Qt::Key_Backspace : Qt::Key_5);
+        form->repaint();
+        backspace = !backspace;
+    }
+}
+
 void StartWithHugeSavedValue(benchmark::State& state) {
-    SettingsStore(SettingsKeyPath(ProgramPath()))
-        .WriteText("Settings", "ConvValue", HugeNumber(SavedBytes));
+    SaveValue(HugeNumber(SavedBytes));
     for (auto _ : state)
-        benchmark::DoNotOptimize(PaintedWindow());
+        benchmark::DoNotOptimize(ShownWindow());
+}
+
+void ClickResultOfHugeValue(benchmark::State& state) {
+    SaveValue("0." + HugeNumber(SavedBytes));
+    const std::unique_ptr<TForm1> form = ShownWindow();
+    auto& results = *form->findChild<QListWidget*>(QStringLiteral("ConvResults"));
+    // The first and the second line by turns, so that each click makes a new sentence.
+    int row = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(results.viewport(), Qt::LeftButton, {},
+                          results.visualItemRect(results.item(row)).center());
+        form->repaint();
+        row = 1 - row;
+    }
+    state.counters["sentence"] = QGuiApplication::clipboard()->text().size();
+}
+
+void CloseWithHugeValue(benchmark::State& state) {
+    SaveValue(HugeNumber(PastedBytes));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::unique_ptr<TForm1> form = ShownWindow();
+        state.ResumeTiming();
+        if (!form->close()) state.SkipWithError("the window did not close");
+    }
 }
 
 } // namespace
 } // namespace menzar
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings and data folder of its own, so the user's are neither read nor changed.
-    const QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-    const menzar::TProcessModules modules;
-    benchmark::RegisterBenchmark("BM_PasteHugeValue", menzar::PasteHugeValue)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("BM_StartWithHugeSavedValue", menzar::StartWithHugeSavedValue)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const menzar::TGuiBenchSession session(argc, argv);
+    using TBenchmark = void (*)(benchmark::State&);
+    const std::pair<const char*, TBenchmark> benchmarks[] = {
+        {"BM_PasteHugeValue", menzar::PasteHugeValue},
+        {"BM_TypeOntoHugeValue", menzar::TypeOntoHugeValue},
+        {"BM_StartWithHugeSavedValue", menzar::StartWithHugeSavedValue},
+        {"BM_CloseWithHugeValue", menzar::CloseWithHugeValue},
+        {"BM_ClickResultOfHugeValue", menzar::ClickResultOfHugeValue}};
+    for (const auto& [name, run] : benchmarks)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond)->Iterations(3);
+    return menzar::TGuiBenchSession::Run(argc, argv);
 }

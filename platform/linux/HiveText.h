@@ -109,8 +109,8 @@ private:
 };
 
 // A hive file larger than this is not one this program wrote, and a change that would make the
-// file larger is refused.
-inline constexpr std::size_t kMaxHiveFileBytes = 4 * 1024 * 1024;
+// file larger is refused. It holds a value text of megabytes, as pasted into the value box.
+inline constexpr std::size_t kMaxHiveFileBytes = 16 * 1024 * 1024;
 
 struct ParsedHive {
     HiveContent content; // every key and value of the lines that could be read

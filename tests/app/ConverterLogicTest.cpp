@@ -318,6 +318,18 @@ TEST_F(ConverterLogicTest, MoreUnitsJoinTheirFamiliesAndGoAgainKeepingTheChoice)
     EXPECT_EQ(logic.Results(), results);
 }
 
+TEST_F(ConverterLogicTest, MoreUnitsKeepTheFamilyShownBesideAHalfTypedNameAndSayTheListChanged) {
+    logic.Starting({});
+    Pick("Pressure", "Bar");
+    logic.SelectFamily(-1);
+    logic.ConvFamiliesChange();
+    const int families = view.families;
+    logic.SetMoreUnits(true);
+    EXPECT_EQ(view.families, families + 1);
+    EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Pressure");
+    EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Bar");
+}
+
 TEST_F(ConverterLogicTest, ChoicesThatGoWithTheMoreUnitsFallBackAsAStartDoes) {
     struct Row {
         std::string family, base;           // picked with the more units on

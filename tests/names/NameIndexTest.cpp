@@ -123,6 +123,8 @@ TEST(NameIndex, UnitsCalled) {
         {"N m", {newtonMeters}},
         {"N-m", {newtonMeters}},
         {"N.m", {newtonMeters}},
+        {"N\u22C5m", {newtonMeters}}, // the dot operator
+        {"N\tm", {newtonMeters}},
         {"Nm", {newtonMeters}},
         {"n·m", {{"Distance", "Millimicrons"}, newtonMeters}}, // the description and "nm"
         {"nm", {{"Distance", "Millimicrons"}}},

@@ -515,6 +515,15 @@ TEST_F(HiveFile, AChangeWaitsForTheLockOnlyAsLongAsItsBound) {
     EXPECT_NE(Get(hive.Read(), "New"), nullptr);
 }
 
+TEST_F(HiveFile, AValueOfMegabytesIsWrittenAndReadBackWhole) {
+    // A value text pasted into the value box, as closing the window saves it.
+    const RegValue pasted{"ConvValue", RegKind::Sz, std::string(5'000'000, '7') + '\0'};
+    hive.Update([&](HiveContent& content) { return content.Set("Software\\Korvane", pasted); });
+    const HiveContent content = hive.Read();
+    ASSERT_NE(Get(content, "ConvValue"), nullptr);
+    EXPECT_TRUE(*Get(content, "ConvValue") == pasted);
+}
+
 TEST_F(HiveFile, AFileNearItsSizeLimitFailsTheChangeThatWouldPassIt) {
     // A file that, with "Extra", is 10 bytes short of the limit.
     const auto withBig = [](std::size_t size, bool extra) {

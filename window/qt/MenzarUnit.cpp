@@ -1,15 +1,16 @@
 #include "window/qt/MenzarUnit.h"
 
 #include "app/SettingsStore.h"
+#include "app/ValueCue.h"
 #include "app/VersionInfo.h"
 #include "app/WindowLayout.h"
-#include "numtext/NumberText.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitFindLine.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
 #include "window/qt/MenzarUnitToolBar.h"
+#include "window/qt/MenzarUnitValueLine.h"
 #include "window/qt/MenzarUnitWindowAccessible.h"
 
 #include <QClipboard>
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QShortcut>
@@ -32,8 +32,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
-
-#include <limits>
 
 // Outside any namespace, as Qt's resource initialisation requires; the images live in a static
 // library, so they are pulled in by name.
@@ -81,14 +79,12 @@ QColor Tint(const QPalette& palette, const QColor& light) {
     return QColor::fromHsl(light.hslHue(), light.hslSaturation(), DarkTintLightness).toRgb();
 }
 
-// Whether the value text is read as a number; one too large for a double is, and its result
-// lines say so themselves.
-bool ReadsAsNumber(const QString& text) {
-    try {
-        return TryParseNumber(text.toStdString()).has_value();
-    } catch (const EOverflow&) {
-        return true;
-    }
+// A sentence as the status line shows it: one made with a value of megabytes by its start and its
+// end, since laying it out whole would take seconds; the clipboard gets it whole.
+QString ShownInStatusLine(const std::string& sentence) {
+    const QString whole = ToQString(sentence);
+    if (whole.size() <= HugeValueLength) return whole;
+    return whole.left(HugeTextExcerpt) + QChar(0x2026) + whole.right(HugeTextExcerpt);
 }
 
 // One of the embedded images, read as the PNG it is: with the format named and no guessing, the
@@ -166,10 +162,9 @@ void TForm1::CreateControls() {
     Place(*ConvFamilies, design::ConvFamilies);
     connect(ConvFamilies, &TFamilyBox::Changed, this, Guarded(&TForm1::ConvFamiliesChange));
 
-    ConvValue = Named(new QLineEdit(ToQString(logic_.ValueText()), this), "ConvValue", tr("Value"));
+    ConvValue =
+        Named(new TValueLine(ToQString(logic_.ValueText()), this), "ConvValue", tr("Value"));
     Place(*ConvValue, design::ConvValue);
-    // The box holds whatever text the converter computes from, however long.
-    ConvValue->setMaxLength(std::numeric_limits<int>::max());
     connect(ConvValue, &QLineEdit::textChanged, this, Guarded(&TForm1::ConvValueChange));
 
     ConvValueIncDec = Named(new TUpDown(*ConvValue, this), "ConvValueIncDec", tr("Step value"));
@@ -261,8 +256,9 @@ void TForm1::ColourResults() {
 }
 
 void TForm1::MarkUnreadValue() {
-    // The text still converts as 0 without a message; the tint and the tooltip only tell why.
-    const bool unread = !ReadsAsNumber(ConvValue->text());
+    // The text still converts as 0 without a message; the tint and the tooltip only tell why. The
+    // logic holds the box's text: it is read once per change.
+    const bool unread = !ReadsAsNumber(logic_.ValueText());
     QPalette colours;
     if (unread) colours.setColor(QPalette::Base, Tint(palette(), WarningBackground));
     ConvValue->setPalette(colours);
@@ -339,8 +335,8 @@ void TForm1::ConvTypesClick(int row) {
 }
 
 void TForm1::ConvValueChange(const QString& text) {
-    MarkUnreadValue();
     logic_.SetValueText(text.toStdString());
+    MarkUnreadValue();
 }
 
 void TForm1::ConvResultsClick(int row) {
@@ -367,7 +363,7 @@ void TForm1::ApplyQuery(const std::string& query) {
 void TForm1::ShowResultSentence() {
     const std::optional<std::string> sentence = logic_.ConvResultsClick();
     if (!sentence) return;
-    statusText_->setText(ToQString(*sentence));
+    statusText_->setText(ShownInStatusLine(*sentence));
     QGuiApplication::clipboard()->setText(ToQString(*sentence));
 }
 
@@ -383,7 +379,7 @@ void TForm1::TypesChanged() {
 
 void TForm1::ValueTextChanged() {
     const QSignalBlocker blocker(ConvValue);
-    ConvValue->setText(ToQString(logic_.ValueText()));
+    ConvValue->SetText(ToQString(logic_.ValueText()));
     MarkUnreadValue();
 }
 

@@ -23,7 +23,6 @@
 #include <string>
 
 class QLabel;
-class QLineEdit;
 class QStatusBar;
 class QToolButton;
 
@@ -34,6 +33,7 @@ class TFindLine;
 class TListBox;
 class TToolBar;
 class TUpDown;
+class TValueLine;
 
 // The Help button found no help page, or no program could open the one it found.
 class EHelpPageError : public Exception {
@@ -103,7 +103,7 @@ private:
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;
     TFamilyBox* ConvFamilies = nullptr;
-    QLineEdit* ConvValue = nullptr;
+    TValueLine* ConvValue = nullptr;
     TUpDown* ConvValueIncDec = nullptr;
     TListBox* ConvTypes = nullptr;
     TListBox* ConvResults = nullptr;

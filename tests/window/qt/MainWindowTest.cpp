@@ -6,6 +6,7 @@
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitSpinner.h"
+#include "window/qt/MenzarUnitValueLine.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -180,6 +181,23 @@ TEST_F(MainWindowTest, TheValueBoxHoldsTheWholeTextTheResultsAreComputedFrom) {
     EXPECT_EQ(Results().Text(0), "1 Acres");
     ClickRow(Results(), 0);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), value + " Acres = 1 Acres");
+}
+
+TEST_F(MainWindowTest, AHugePastedValueConvertsWholeAndItsSentenceIsShownByItsEnds) {
+    // More characters than the box lays out whole; the number is 1.
+    const QString value = QString(HugeValueLength, u'0') + u'1';
+    QGuiApplication::clipboard()->setText(value);
+    Value().setFocus();
+    Value().selectAll();
+    QTest::keyClick(&Value(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Value().text() == value);
+    EXPECT_EQ(Results().item(7)->text(), "43560 SquareFeet");
+
+    ClickRow(Results(), 7);
+    const QString sentence = value + " Acres = 43560 SquareFeet";
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == sentence);
+    EXPECT_EQ(Get<QLabel>("StatusText").text(),
+              sentence.left(HugeTextExcerpt) + u'\u2026' + sentence.right(HugeTextExcerpt));
 }
 
 TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {
@@ -363,6 +381,26 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     EXPECT_EQ(Families().currentText(), second[1]);
     EXPECT_EQ(Types().Text(Types().SelectedRow()), second[0]);
     EXPECT_EQ(Value().text(), "1");
+}
+
+TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Value().setFocus();
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "ft");
+    const QListWidget& matches = Get<QListWidget>("FindMatches");
+    const int count = matches.count();
+    ASSERT_GE(count, 2);
+    QTest::keyClick(&Query(), Qt::Key_Up);
+    EXPECT_EQ(matches.currentRow(), 0);
+    for (int i = 0; i < count; ++i)
+        QTest::keyClick(&Query(), Qt::Key_Down);
+    EXPECT_EQ(matches.currentRow(), count - 1);
+    QTest::keyClick(&Query(), Qt::Key_Escape);
+    EXPECT_TRUE(Value().hasFocus());
+    OpenFindLine();
+    EXPECT_EQ(Query().text(), "");
 }
 
 TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {

@@ -8,7 +8,9 @@
 #include "platform/linux/RegistryHive.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitListBox.h"
+#include "window/qt/MenzarUnitValueLine.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +100,23 @@ TEST_F(WindowSettingsTest, CloseSavesPlacementThenValuesAndTheNextStartRestoresT
     EXPECT_EQ(Value().text(), "2.5");
     EXPECT_EQ(Results().Text(0), "2.5 Angstroms");
     EXPECT_EQ(form_->geometry(), QRect(100, 120, 592, 473));
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(WindowSettingsTest, AHugePastedValueIsSavedWholeAndComesBackWhole) {
+    // More characters than the box lays out whole; the number is 2.
+    const std::string value = std::string(HugeValueLength, '0') + '2';
+    ShowWindow();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(value));
+    Value().setFocus();
+    Value().selectAll();
+    QTest::keyClick(&Value(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(form_->close());
+    EXPECT_TRUE(SettingsStore(ProgramKey()).ReadText("Settings", "ConvValue", "") == value);
+
+    ShowWindow();
+    EXPECT_TRUE(Value().text().toStdString() == value);
+    EXPECT_EQ(Results().item(0)->text(), "2 Acres");
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
