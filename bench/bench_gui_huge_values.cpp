@@ -10,7 +10,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 
 #include <utility>
 
@@ -73,12 +73,12 @@ void StartWithHugeSavedValue(benchmark::State& state) {
 void ClickResultOfHugeValue(benchmark::State& state) {
     SaveValue("0." + HugeNumber(SavedBytes));
     const std::unique_ptr<TForm1> form = ShownWindow();
-    auto& results = *form->findChild<QListWidget*>(QStringLiteral("ConvResults"));
+    auto& results = *form->findChild<QListView*>(QStringLiteral("ConvResults"));
     // The first and the second line by turns, so that each click makes a new sentence.
     int row = 0;
     for (auto _ : state) {
         QTest::mouseClick(results.viewport(), Qt::LeftButton, {},
-                          results.visualItemRect(results.item(row)).center());
+                          results.visualRect(results.model()->index(row, 0)).center());
         form->repaint();
         row = 1 - row;
     }

@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, AHugePastedValueConvertsWholeAndItsSentenceIsShownByItsEn
     Value().selectAll();
     QTest::keyClick(&Value(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(Value().text() == value);
-    EXPECT_EQ(Results().item(7)->text(), "43560 SquareFeet");
+    EXPECT_EQ(Results().Text(7), "43560 SquareFeet");
 
     ClickRow(Results(), 7);
     const QString sentence = value + " Acres = 43560 SquareFeet";

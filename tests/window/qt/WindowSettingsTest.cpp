@@ -116,7 +116,7 @@ TEST_F(WindowSettingsTest, AHugePastedValueIsSavedWholeAndComesBackWhole) {
 
     ShowWindow();
     EXPECT_TRUE(Value().text().toStdString() == value);
-    EXPECT_EQ(Results().item(0)->text(), "2 Acres");
+    EXPECT_EQ(Results().Text(0), "2 Acres");
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
