@@ -198,6 +198,13 @@ TEST_F(MainWindowTest, AHugePastedValueConvertsWholeAndItsSentenceIsShownByItsEn
     EXPECT_TRUE(QGuiApplication::clipboard()->text() == sentence);
     EXPECT_EQ(Get<QLabel>("StatusText").text(),
               sentence.left(HugeTextExcerpt) + u'\u2026' + sentence.right(HugeTextExcerpt));
+
+    // A sentence of exactly the longest length is still shown whole.
+    const QString ending = QStringLiteral(" Acres = 1 Acres");
+    Value().setText(QString(HugeValueLength - ending.size() - 1, u'0') + u'1');
+    ClickRow(Results(), 0);
+    EXPECT_EQ(Get<QLabel>("StatusText").text().size(), HugeValueLength);
+    EXPECT_TRUE(Get<QLabel>("StatusText").text().endsWith(ending));
 }
 
 TEST_F(MainWindowTest, TypingIntoTheValueBoxRecomputesTheResults) {
