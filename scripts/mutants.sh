@@ -26,7 +26,8 @@ read -r -a config <<<"${CONFIG:--DCMAKE_BUILD_TYPE=RelWithDebInfo}"
 read -r -a windows_config <<<"${WINDOWS:--DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake}"
 started=$SECONDS
 
-patches=("$@")
+patches=()
+for patch in "$@"; do patches+=("$(realpath "$patch")"); done # git applies them from the copy
 [[ ${#patches[@]} -gt 0 ]] || patches=("$repo"/tests/mutants/*.patch)
 
 platform_of() { if grep -qx '# windows' "$1"; then echo windows; else echo linux; fi; }
