@@ -2,6 +2,8 @@
 // Runs a built program as a separate process, as a shell would, and keeps what it wrote to each
 // stream and how it ended.
 
+#include "tests/program/ExecArguments.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -39,15 +41,9 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     }
     std::vector<std::string> argvText{program};
     argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : argvText)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
+    const std::vector<char*> argv = NullEnded(argvText);
     std::vector<std::string> envText = environment;
-    std::vector<char*> envp;
-    for (std::string& text : envText)
-        envp.push_back(text.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> envp = NullEnded(envText);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

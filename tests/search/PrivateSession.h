@@ -5,6 +5,8 @@
 // orphan started under it (a child subreaper), so the helpers the service leaves running in the
 // background are its children: a test can wait for them, and nothing outlives the session.
 
+#include "tests/program/ExecArguments.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,14 +32,8 @@ using namespace std::chrono_literals;
 inline pid_t Start(const std::string& program, std::vector<std::string> arguments,
                    std::vector<std::string> environment, int outFd = -1) {
     arguments.insert(arguments.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& text : arguments)
-        argv.push_back(text.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& text : environment)
-        envp.push_back(text.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> argv = NullEnded(arguments);
+    const std::vector<char*> envp = NullEnded(environment);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);

@@ -1,5 +1,6 @@
 // Linux: posix_spawn, pipes read with poll; a refused output is /dev/full.
 #include "tests/cli/ProgramRun.h"
+#include "tests/program/ExecArguments.h"
 
 #include <array>
 #include <cerrno>
@@ -43,10 +44,9 @@ private:
 
 TRun RunProgram(const std::string& program, const std::vector<std::string>& args, TOutput output,
                 void*) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> argvText{program};
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    const std::vector<char*> argv = NullEnded(argvText);
 
     TPipe out, err;
     posix_spawn_file_actions_t actions;
