@@ -58,7 +58,7 @@ bench: setup
 
 fuzz: setup
 	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$(FUZZ)")
+	  -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_CXX_FLAGS="$(FUZZ)")
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done
 

@@ -30,19 +30,20 @@ double HundredOver(double value) {
     return ext::ToDouble(ext::Div(100, value));
 }
 
+constexpr double KmPerLiterPerMpgUs = 0.42514370743027202; // 1.609344 / 3.785411784
+constexpr double KmPerLiterPerMpgUk = 0.35400618993464711; // 1.609344 / 4.54609
+
 // Miles per gallon is a fixed multiple of kilometres per litre: the multiple is the exact quotient
 // of a mile in kilometres over a gallon in litres rounded once to a double, applied as a factor
-// type applies its factor.
-template <double KmPerLiterPerMpg> double KmPerLiterFromMpg(double mpg) {
+// type applies its factor. The multiple is passed by reference, which every compiler takes as a
+// template argument (a double itself needs a newer one).
+template <const double& KmPerLiterPerMpg> double KmPerLiterFromMpg(double mpg) {
     return ext::ToDouble(ext::Mul(mpg, KmPerLiterPerMpg));
 }
 
-template <double KmPerLiterPerMpg> double MpgFromKmPerLiter(double kmPerLiter) {
+template <const double& KmPerLiterPerMpg> double MpgFromKmPerLiter(double kmPerLiter) {
     return ext::ToDouble(ext::Div(kmPerLiter, KmPerLiterPerMpg));
 }
-
-constexpr double KmPerLiterPerMpgUs = 0.42514370743027202; // 1.609344 / 3.785411784
-constexpr double KmPerLiterPerMpgUk = 0.35400618993464711; // 1.609344 / 4.54609
 
 // One step of the registering table: the engineering family the following units go into, a family
 // of this catalogue that the following units go into, or a unit of the family named last.

@@ -14,7 +14,8 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev ccache
+  # The fuzz targets: clang 16 is the first whose C++20 ranges read Debian 12's libstdc++.
+  clang-16 libclang-rt-16-dev ccache
   xvfb openbox xdotool x11-utils imagemagick
   # bench/startup.sh watches for a window's first picture through the X server's Damage extension.
   libxcb-damage0-dev

@@ -55,9 +55,10 @@ void TSearchService::Launch(const QStringList& terms) {
     Called();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/menzar");
     const std::string query = Query(terms);
+    // One argument, "--find=QUERY": the query can never be read as an option of its own.
     QProcess::startDetached(program, query.empty()
                                          ? QStringList()
-                                         : QStringList{QStringLiteral("--find"), Text(query)});
+                                         : QStringList{QStringLiteral("--find=") + Text(query)});
 }
 
 } // namespace menzar

@@ -236,8 +236,8 @@ TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
         std::this_thread::sleep_for(20ms);
         child = ChildRunning(window);
     }
-    constexpr char arguments[] = "\0--find\0"
-                                 "6 ft in m";
+    // One argument: a query that begins with "-" is still the query.
+    constexpr char arguments[] = "\0--find=6 ft in m";
     EXPECT_EQ(child.Command, window + std::string(arguments, sizeof arguments));
     if (child.Pid > 0) kill(child.Pid, SIGTERM);
 }

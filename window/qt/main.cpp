@@ -25,7 +25,12 @@ int main(int argc, char* argv[]) {
             std::cerr, &find))
         return *status;
 
-    QApplication application(argc, argv);
+    // The toolkit sees the program's name alone. Every other argument is Menzar's own, and a
+    // query given to --find is text to search for: Qt would act on "-stylesheet=FILE", "-style"
+    // or "-reverse" in it.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    QApplication application(toolkitArgc, toolkitArgv);
     // Qt adopts the user's locale for the C library as well; numbers are read and written by the
     // program's own number text, and no C-library number conversion may follow another mark.
     std::setlocale(LC_NUMERIC, "C");
