@@ -63,6 +63,9 @@ TEST_F(FindLogicTest, ApplyingSelectsTheFamilyAndBaseSetsTheValueAndClicksTheTar
         {"6 ft", "6", "1.8288E010 Angstroms", std::nullopt},
         {"6 ft in m", "6", "1.8288E010 Angstroms", "6 Feet = 1.8288 Meters"},
         {"6ft to Yards", "6", "1.8288E010 Angstroms", "6 Feet = 2 Yards"},
+        // A half-typed name: the unit chosen from the list stands for it.
+        {"6 fe to m", "6", "1.8288E010 Angstroms", "6 Feet = 1.8288 Meters"},
+        {"2 f in Yards", "2", "6.096E009 Angstroms", "2 Feet = 0.666667 Yards"},
         {"6 ft to psi", "6", "1.8288E010 Angstroms", std::nullopt}, // no unit of Distance
         {"1e400 ft to m", "1e400", "Cannot parse value", std::nullopt},
     };
