@@ -96,15 +96,16 @@ TEST_F(MenzarProgramTest, AFindQueryIsNeverAnOptionOfTheToolkit) {
             argvText.push_back(find);
             argvText.push_back("-stylesheet=" + styleSheet.string());
         }
-        std::vector<std::string> envText{"HOME=" + home_.string(), "PATH=/usr/bin:/bin",
-                                         "LANG=C.UTF-8", "QT_QPA_PLATFORM=offscreen",
+        std::vector<std::string> envText{"HOME=" + home_.string(),
+                                         "PATH=/usr/bin:/bin",
+                                         "LANG=C.UTF-8",
+                                         "QT_QPA_PLATFORM=offscreen",
                                          "XDG_CONFIG_HOME=" + (home_ / ".config").string(),
                                          "XDG_RUNTIME_DIR=" + home_.string()};
         const std::vector<char*> argv = NullEnded(argvText);
         const std::vector<char*> envp = NullEnded(envText);
         pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, MENZAR_PROGRAM, nullptr, nullptr, argv.data(), envp.data()),
-                  0);
+        ASSERT_EQ(posix_spawn(&pid, MENZAR_PROGRAM, nullptr, nullptr, argv.data(), envp.data()), 0);
 
         bool shown = false;
         bool styleOpened = false;
@@ -122,7 +123,8 @@ TEST_F(MenzarProgramTest, AFindQueryIsNeverAnOptionOfTheToolkit) {
                 shown = shown || event->wd == settingsWatch;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
-            if (shown && !wasShown) end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            if (shown && !wasShown)
+                end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         }
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);

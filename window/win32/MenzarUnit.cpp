@@ -18,11 +18,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace menzar {
 namespace {
 
-constexpr wchar_t WindowClass[] = L"TForm1";
 constexpr wchar_t HelpPage[] = L"Help\\index.htm";
 constexpr COLORREF ResultsColour = RGB(225, 238, 244);
 constexpr COLORREF WarningColour = RGB(255, 236, 190); // the value box's tint, as on Linux
@@ -92,7 +92,7 @@ void CopyToClipboard(HWND owner, const std::wstring& text) {
 void RegisterWindowClass() {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpszClassName = WindowClass;
+    windowClass.lpszClassName = TForm1::WindowClassName;
     windowClass.hInstance = Instance();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -109,7 +109,7 @@ void RegisterWindowClass() {
 TForm1::TForm1(std::string programPath)
     : logic_(*this), sequences_(programPath, logic_), programPath_(std::move(programPath)) {
     RegisterWindowClass();
-    Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClass, Utf16(ApplicationTitle).c_str(),
+    Form1 = CreateWindowExW(WS_EX_CONTROLPARENT, WindowClassName, Utf16(ApplicationTitle).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance(), nullptr);
     if (Form1 == nullptr) throw Exception("Cannot create the window");
@@ -496,6 +496,11 @@ void TForm1::FindLineApply(const TFindMatch& chosen, const std::string& typed) {
     ValueTextChanged();
     ResultsChanged();
     if (sentence) ShowSentence(*sentence);
+}
+
+void TForm1::ApplyQuery(const std::string& query) {
+    const std::vector<TFindMatch> matches = FindMatches(query, 1);
+    if (!matches.empty()) RunGuarded(Form1, [&] { FindLineApply(matches.front(), query); });
 }
 
 void TForm1::ShowSentence(const std::string& sentence) {

@@ -47,8 +47,14 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
+    // The window's class, by which other processes find it.
+    static constexpr wchar_t WindowClassName[] = L"TForm1";
+
     // Runs the show sequence, then shows the window in the state it restored.
     void Show();
+
+    // Applies a query as the find line applies its best match ("menzar.exe --find QUERY").
+    void ApplyQuery(const std::string& query);
 
     // Gives a message of the event loop to the window's keyboard handling (Tab, Alt+H, Alt+R,
     // Ctrl+F); true when it was handled there and must not be dispatched.

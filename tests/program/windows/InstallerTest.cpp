@@ -187,6 +187,21 @@ TEST_F(InstallerTest, InstallsForTheUserStartsAndUninstallsLeavingTheSettings) {
     EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, std::wstring(SettingsKey) + L"\\Settings"));
 }
 
+// A running program keeps its file in use: uninstalling asks it to close as its close button does
+// (so its settings are saved), waits for it, and then removes every file.
+TEST_F(InstallerTest, UninstallingClosesTheRunningProgramFirst) {
+    ASSERT_EQ(Msiexec(L"/i", installer), 0u);
+    RegDeleteTreeW(HKEY_CURRENT_USER, SettingsKey);
+    TRunningProgram run(folder / L"menzar.exe");
+    ASSERT_NE(run.Form(), nullptr);
+
+    EXPECT_EQ(Msiexec(L"/x", installer), 0u);
+    EXPECT_EQ(run.ExitCode(), 0u) << "the program still runs";
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, std::wstring(SettingsKey) + L"\\Settings"));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(InstalledProducts().empty());
+}
+
 TEST_F(InstallerTest, ANewerVersionReplacesAnOlderOne) {
     ASSERT_EQ(Msiexec(L"/i", olderInstaller), 0u);
     const std::vector<std::wstring> older = InstalledProducts();

@@ -385,6 +385,41 @@ void Type(std::wstring_view text) {
 
 // Ctrl+F opens the find line over the window; Up and Down choose a listed unit, Enter applies
 // it (with the query's value and target), Esc leaves everything as it was.
+// A windowed program has no console: help, the version and usage errors come in a message box,
+// and --find opens the window with the query applied as the find line applies it.
+TEST_F(MainWindowTest, AnswersItsCommandLine) {
+    const struct {
+        const wchar_t* arguments;
+        std::wstring text; // the box's text, or its first line
+        DWORD exitCode;
+    } rows[] = {
+        {L"--version", L"Menzar 1.1.1.0", 0},
+        {L"--help", L"Usage: menzar [--help | --version]", 0},
+        {L"--bogus", L"menzar: unknown option '--bogus'", 2},
+        {L"--find", L"menzar: option '--find' needs a QUERY", 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Utf8(row.arguments));
+        TRunningProgram run(program, std::nullopt, row.arguments);
+        const HWND box = run.WaitForWindow(L"#32770");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Text(box), L"Menzar");
+        const std::wstring text = Text(GetDlgItem(box, 0xFFFF));
+        EXPECT_EQ(text.substr(0, text.find_first_of(L"\r\n")), row.text);
+        EXPECT_EQ(run.WaitForWindow(L"TForm1", 0ms), nullptr);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(run.ExitCode(10s), row.exitCode);
+    }
+
+    TRunningProgram run(program, std::nullopt, L"--find \"6 ft in m\"");
+    ASSERT_NE(run.Form(), nullptr);
+    EXPECT_TRUE(
+        WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == L"6 Feet = 1.8288 Meters"; }));
+    EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
+    EXPECT_EQ(Text(run.Control(IDC_CONVVALUE)), L"6");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
 TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     TRunningProgram run(program);
     ASSERT_NE(run.Form(), nullptr);

@@ -27,12 +27,15 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
 // One run of the program: started, its window found, then closed by the user.
 class TRunningProgram {
 public:
-    // Started in `folder`, by default the program's own (as the Start-menu shortcut starts it).
+    // Started in `folder`, by default the program's own (as the Start-menu shortcut starts it),
+    // with the arguments as a command line writes them.
     explicit TRunningProgram(const std::filesystem::path& program,
-                             std::optional<std::filesystem::path> folder = std::nullopt) {
+                             std::optional<std::filesystem::path> folder = std::nullopt,
+                             const std::wstring& arguments = {}) {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+        if (!arguments.empty()) commandLine += L" " + arguments;
         if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, folder.value_or(program.parent_path()).c_str(), &startup,
                             &process_))
@@ -65,7 +68,14 @@ public:
     // Closes the window as its close button does; the program's exit code once it has ended.
     std::optional<DWORD> Close() {
         PostMessageW(Form(), WM_CLOSE, 0, 0);
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return std::nullopt;
+        return ExitCode(10s);
+    }
+
+    // The program's exit code once it has ended, waiting at most `limit`; none while it runs.
+    std::optional<DWORD> ExitCode(std::chrono::milliseconds limit = 0ms) const {
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count())) !=
+            WAIT_OBJECT_0)
+            return std::nullopt;
         DWORD code = 0;
         GetExitCodeProcess(process_.hProcess, &code);
         return code;
