@@ -34,16 +34,16 @@ run:
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-# build/menzar_<version>_amd64.deb, from the built tree.
+# build/menzar{,-convert,-search}_<version>_amd64.deb, from the built tree.
 package: build
 	cd build && cpack -G DEB
 
 sanitize: setup
-	$(call configure,build-asan,-DMENZAR_GUI=ON -DCMAKE_CXX_FLAGS="$(ASAN)")
+	$(call configure,build-asan,-DMENZAR_GUI=ON -DMENZAR_HARDEN=OFF -DCMAKE_CXX_FLAGS="$(ASAN)")
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	$(call configure,build-tsan,-DMENZAR_GUI=OFF -DCMAKE_CXX_FLAGS="$(TSAN)")
+	$(call configure,build-tsan,-DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF -DCMAKE_CXX_FLAGS="$(TSAN)")
 	cmake --build build-tsan -j $(JOBS) --target menzar_concurrency_tests
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -L concurrency
 
@@ -57,7 +57,7 @@ bench: setup
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup
-	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF \
+	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF \
 	  -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_CXX_FLAGS="$(FUZZ)")
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done

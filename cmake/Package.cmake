@@ -1,8 +1,13 @@
-# `make package`: a Debian package of what `cmake --install` installs, under /usr, with the
-# runtime libraries it needs found by dpkg-shlibdeps, the licence and changelog where Debian
-# keeps them, and stripped programs (their version block is a section of its own and stays).
+# `make package`: three Debian packages of what `cmake --install` installs, split the Debian way by
+# install component: menzar-convert (the command line), menzar-search (the desktop search) and
+# menzar (the window). Each is installed under /usr with the runtime libraries it needs found by
+# dpkg-shlibdeps, the licence and changelog in its own documentation folder, and stripped
+# programs (their version block is a section of its own and stays).
 include(GNUInstallDirs)
-set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/menzar)
+set(menzar_packages menzar-convert)
+if(MENZAR_GUI)
+  list(APPEND menzar_packages menzar-search menzar)
+endif()
 
 # The licence in Debian's machine-readable copyright format.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
@@ -19,7 +24,6 @@ Copyright: 2026 the Menzar authors
 License: Expat
  ${license}
 ")
-install(FILES ${PROJECT_BINARY_DIR}/package/copyright DESTINATION ${doc_dir})
 
 # The project's own changelog, and the Debian changelog a native package carries, which points
 # to it. The release's date is written here once, in the form Debian's changelog wants.
@@ -45,34 +49,65 @@ foreach(pair "CHANGELOG.md:${PROJECT_SOURCE_DIR}/CHANGELOG.md"
   list(APPEND changelogs ${gz})
 endforeach()
 add_custom_target(menzar_changelogs ALL DEPENDS ${changelogs})
-install(FILES ${changelogs} DESTINATION ${doc_dir})
+foreach(package ${menzar_packages})
+  install(FILES ${PROJECT_BINARY_DIR}/package/copyright ${changelogs}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${package})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${menzar_packages})
+foreach(package ${menzar_packages})
+  string(TOUPPER ${package} component)
+  set(CPACK_DEBIAN_${component}_PACKAGE_NAME ${package})
+endforeach()
 set(CPACK_PACKAGE_NAME menzar)
 set(CPACK_PACKAGE_VENDOR "the Menzar authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter for engineers, window and command line")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Menzar converts a value into every unit of a family at once: metric and
-customary length, area, volume and mass, temperature scales, time spans and
-Julian dates, the euro and the currencies it replaced, and heating,
-ventilation and refrigeration quantities; twenty families with 189 units.
-The window lists the value in every unit of the chosen family with six
-significant digits; menzar-convert prints the same lines on a terminal or
-for scripts, and menzar-search answers conversions typed into the GNOME
-Shell overview or KRunner.")
 set(CPACK_PACKAGE_CONTACT "Menzar authors <menzar@korvane.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE menzar)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The programs load ICU's collation only when a comparison needs it, so dpkg-shlibdeps does not
-# see it.
+# see it; each program compares names.
 string(REGEX MATCH "^[0-9]+" icu_major "${ICU_VERSION}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu${icu_major}")
-# The Help button opens its page in the desktop's browser through xdg-open; the desktop search
-# copies an answer through the session's clipboard helper, wl-copy or xclip.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, wl-clipboard | xclip")
+
+# Each package's summary and the paragraph shared by all three, with what the package adds.
+set(about
+  "Menzar converts a value into every unit of a family at once: metric and
+customary length, area, volume and mass, temperature scales, time spans and
+Julian dates, the euro and the currencies it replaced, and heating,
+ventilation and refrigeration quantities; twenty families with 189 units.")
+set(CPACK_DEBIAN_MENZAR-CONVERT_DESCRIPTION "unit converter for engineers, command line
+${about}
+.
+This package holds menzar-convert, which prints the conversions on a
+terminal or for scripts, with completions for bash, zsh and fish.")
+set(CPACK_DEBIAN_MENZAR-SEARCH_DESCRIPTION "unit converter for engineers, desktop search
+${about}
+.
+This package holds menzar-search, which answers conversions typed into the
+GNOME Shell overview or KRunner; choosing an answer copies its sentence.")
+set(CPACK_DEBIAN_MENZAR_DESCRIPTION "unit converter for engineers, window
+${about}
+.
+This package holds the window, which lists the value in every unit of the
+chosen family with six significant digits, and its help page.")
+
+# Up to this version one package `menzar` held all three programs: the files that move to
+# menzar-convert and menzar-search replace its copies, and that package is upgraded with them.
+set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_REPLACES "menzar (<< ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_BREAKS "menzar (<< ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_REPLACES "menzar (<< ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_BREAKS "menzar (<< ${PROJECT_VERSION})")
+# The desktop search copies an answer through the session's clipboard helper, wl-copy or xclip;
+# the window's Help button opens its page in the desktop's browser through xdg-open.
+set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_RECOMMENDS "wl-clipboard | xclip")
+set(CPACK_DEBIAN_MENZAR_PACKAGE_RECOMMENDS "xdg-utils, menzar-search, menzar-convert")
+
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_PREFIX /usr)
 # The menu entry names the program by its installed path, so the install runs with the final
