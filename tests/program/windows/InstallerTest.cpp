@@ -1,6 +1,7 @@
 // The installer as a user runs it: msiexec installs it quietly for this user alone, the installed
-// program starts from its Start-menu folder, an installer of a newer version replaces an older
-// one, and uninstalling takes every installed file and the shortcut and leaves the settings.
+// program starts from its Start-menu folder, a new console finds menzar-convert on the user's
+// PATH, an installer of a newer version replaces an older one, and uninstalling takes every
+// installed file, the shortcut and the PATH entry and leaves the settings.
 
 #include "platform/windows/Utf16.h"
 #include "tests/window/win32/RunningProgram.h"
@@ -12,6 +13,8 @@
 #include <msi.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,6 +131,73 @@ std::pair<fs::path, fs::path> ShortcutOf(const fs::path& link) {
     return {target, folder};
 }
 
+// The user's own PATH (HKEY_CURRENT_USER\Environment), with its variables expanded.
+std::wstring UserPath() {
+    wchar_t path[8192] = {};
+    DWORD size = sizeof path;
+    return RegGetValueW(HKEY_CURRENT_USER, L"Environment", L"Path", RRF_RT_REG_SZ, nullptr, path,
+                        &size) == ERROR_SUCCESS
+               ? path
+               : L"";
+}
+
+// The entries of a PATH, without trailing separators and in lower case, as Windows compares them.
+std::vector<std::wstring> PathEntries(const std::wstring& path) {
+    std::vector<std::wstring> entries;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find(L';', start), path.size());
+        std::wstring entry = WithoutTrailingSeparator(path.substr(start, end - start));
+        for (wchar_t& c : entry)
+            c = static_cast<wchar_t>(std::towlower(c));
+        if (!entry.empty()) entries.push_back(entry);
+        start = end + 1;
+    }
+    return entries;
+}
+
+// What `cmd /c COMMAND` writes in a console opened after the installation: its environment is
+// made afresh, the system's folders and then the user's PATH as the registry holds it.
+std::string InNewConsole(const std::wstring& command) {
+    wchar_t system[MAX_PATH] = {};
+    wchar_t windows[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    std::wstring environment = L"SystemRoot=" + std::wstring(windows) + L'\0' + L"PATH=" + system +
+                               L";" + windows + L";" + UserPath() + L'\0' +
+                               L"PATHEXT=.COM;.EXE;.BAT;.CMD" + L'\0' + L'\0';
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+    if (!CreatePipe(&read, &write, &inherited, 0)) return "(no pipe)";
+    SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = write;
+    startup.hStdError = write;
+    std::wstring commandLine = std::wstring(system) + L"\\cmd.exe /c " + command;
+    PROCESS_INFORMATION process{};
+    std::string output = "(not started)";
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                       CREATE_UNICODE_ENVIRONMENT | CREATE_NO_WINDOW, environment.data(), windows,
+                       &startup, &process)) {
+        CloseHandle(write);
+        write = nullptr;
+        output.clear();
+        char buffer[4096];
+        DWORD count = 0;
+        while (ReadFile(read, buffer, sizeof buffer, &count, nullptr) && count > 0)
+            output.append(buffer, count);
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    if (write != nullptr) CloseHandle(write);
+    CloseHandle(read);
+    return output;
+}
+
 class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
@@ -142,9 +212,25 @@ protected:
     const fs::path olderInstaller = BesideTest(MENZAR_OLDER_INSTALLER);
     const fs::path folder = KnownFolder(FOLDERID_LocalAppData) / L"Programs" / L"Menzar";
     const fs::path shortcut = KnownFolder(FOLDERID_Programs) / L"Menzar.lnk";
-    const std::vector<fs::path> files{folder / L"menzar.exe", folder / L"menzar-convert.exe",
-                                      folder / L"Help" / L"index.htm", folder / L"LICENSE.txt"};
+    const std::vector<fs::path> files{
+        folder / L"menzar.exe", folder / L"menzar-convert.exe", folder / L"Help" / L"index.htm",
+        folder / L"README.txt", folder / L"CHANGELOG.txt",      folder / L"LICENSE.txt"};
+    // The installation folder as the user's PATH names it.
+    const std::wstring pathEntry = PathEntries(folder.wstring()).at(0);
 };
+
+TEST_F(InstallerTest, ANewConsoleFindsTheConverterUntilItIsUninstalled) {
+    const std::vector<std::wstring> before = PathEntries(UserPath());
+    ASSERT_EQ(std::count(before.begin(), before.end(), pathEntry), 0);
+    ASSERT_EQ(Msiexec(L"/i", installer), 0u);
+    const std::vector<std::wstring> installed = PathEntries(UserPath());
+    EXPECT_EQ(std::count(installed.begin(), installed.end(), pathEntry), 1) << UserPath();
+    EXPECT_EQ(InNewConsole(L"menzar-convert 6 ft m"), "6 Feet = 1.8288 Meters\n");
+
+    ASSERT_EQ(Msiexec(L"/x", installer), 0u);
+    EXPECT_EQ(PathEntries(UserPath()), before) << UserPath();
+    EXPECT_NE(InNewConsole(L"menzar-convert 6 ft m"), "6 Feet = 1.8288 Meters\n");
+}
 
 TEST_F(InstallerTest, InstallsForTheUserStartsAndUninstallsLeavingTheSettings) {
     ASSERT_EQ(Msiexec(L"/i", installer), 0u);
@@ -218,8 +304,13 @@ TEST_F(InstallerTest, ANewerVersionReplacesAnOlderOne) {
         EXPECT_TRUE(fs::is_regular_file(file)) << file.string();
     EXPECT_TRUE(fs::exists(shortcut));
 
+    const std::vector<std::wstring> upgraded = PathEntries(UserPath());
+    EXPECT_EQ(std::count(upgraded.begin(), upgraded.end(), pathEntry), 1) << UserPath();
+
     ASSERT_EQ(Msiexec(L"/x", installer), 0u);
     EXPECT_FALSE(fs::exists(folder));
+    const std::vector<std::wstring> removed = PathEntries(UserPath());
+    EXPECT_EQ(std::count(removed.begin(), removed.end(), pathEntry), 0) << UserPath();
 }
 
 } // namespace
