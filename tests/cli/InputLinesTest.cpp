@@ -86,6 +86,7 @@ TEST(InputLines, BlankLinesAndCommentsAskNothing) {
         {{"6 ft to m # a note"}, false},
         {{"\r"}, false},
         {{"\v"}, false},
+        {{"\0"s}, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(IsBlankOrComment({row.line.text, row.line.tooLong}), row.asksNothing)
