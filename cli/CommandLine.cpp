@@ -62,7 +62,21 @@ std::string Joined(const std::vector<std::string_view>& operands) {
     return text;
 }
 
+constexpr TOptionInfo Options[] = {
+    {"--json", "", "print the results as JSON", TOptionValue::None},
+    {FamilyOption, "", "the family of FROM and TO", TOptionValue::Family},
+    {DigitsOption, "", "significant digits of the results (1 to 18)", TOptionValue::Digits},
+    {"--more", "", "the everyday units as well", TOptionValue::None},
+    {"--list", "", "the families, or the units of FAMILY", TOptionValue::Family},
+    {"--help", "-h", "show the usage", TOptionValue::None},
+    {"--version", "", "show the version", TOptionValue::None},
+};
+
 } // namespace
+
+std::span<const TOptionInfo> CommandOptions() {
+    return Options;
+}
 
 void ReadQueryInto(TCommand& command, std::string_view text) {
     try {

@@ -42,6 +42,19 @@ inline constexpr int DefaultDigits = 6;
 inline constexpr int MinDigits = 1;
 inline constexpr int MaxDigits = 18;
 
+// What an option is followed by: nothing, a family (--list's is optional) or a count of digits.
+enum class TOptionValue { None, Family, Digits };
+
+struct TOptionInfo {
+    std::string_view Name;  // "--json"
+    std::string_view Short; // "-h", or empty
+    std::string_view Help;  // a few words for completions
+    TOptionValue Value;
+};
+
+// Every option ParseCommandLine takes, in the usage's order: what the completions offer.
+std::span<const TOptionInfo> CommandOptions();
+
 struct TCommand {
     TCommandKind Kind = TCommandKind::Convert;
     bool Json = false;

@@ -17,22 +17,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-struct TOption {
-    const char* Name;
-    const char* Help;
-    bool TakesFamily;
-};
-
-constexpr TOption Options[] = {
-    {"--json", "print the results as JSON", false},
-    {"--family", "the family of FROM and TO", true},
-    {"--digits", "significant digits of the results (1 to 18)", false},
-    {"--more", "the everyday units as well", false},
-    {"--list", "the families, or the units of FAMILY", true},
-    {"--help", "show the usage", false},
-    {"--version", "show the version", false},
-};
-
 // The values of --digits: "1 2 ... 18".
 std::string Digits() {
     std::string text;
@@ -62,8 +46,10 @@ std::string List(const Words& words, std::string_view separator) {
 
 std::string Bash(const Words& families, const Words& units) {
     std::string options;
-    for (const TOption& option : Options)
-        options += std::string(options.empty() ? "" : " ") + option.Name;
+    for (const menzar::TOptionInfo& option : menzar::CommandOptions()) {
+        options += std::string(options.empty() ? "" : " ") + std::string(option.Name);
+        if (!option.Short.empty()) options += " " + std::string(option.Short);
+    }
     return "# bash completion for menzar-convert, generated from its table of unit names\n"
            "_menzar_convert() {\n"
            "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
@@ -100,12 +86,14 @@ std::string Zsh(const Words& families, const Words& units) {
                        List(units, " ") +
                        ")\n"
                        "_arguments -s \\\n";
-    for (const TOption& option : Options) {
-        const std::string action = option.TakesFamily ? ":family:{compadd -a families}"
-                                   : std::string(option.Name) == "--digits"
-                                       ? ":digits:(" + Digits() + ")"
-                                       : "";
-        text += "  '" + std::string(option.Name) + "[" + option.Help + "]" + action + "' \\\n";
+    for (const menzar::TOptionInfo& option : menzar::CommandOptions()) {
+        const std::string action =
+            option.Value == menzar::TOptionValue::Family   ? ":family:{compadd -a families}"
+            : option.Value == menzar::TOptionValue::Digits ? ":digits:(" + Digits() + ")"
+                                                           : "";
+        const std::string spec = "[" + std::string(option.Help) + "]" + action + "' \\\n";
+        text += "  '" + std::string(option.Name) + spec;
+        if (!option.Short.empty()) text += "  '" + std::string(option.Short) + spec;
     }
     return text + "  '*:unit:{compadd -a units}'\n";
 }
@@ -132,11 +120,13 @@ std::string Fish(const Words& families, const Words& units) {
                        FishFunction("__menzar_convert_families", families) +
                        FishFunction("__menzar_convert_units", units) +
                        "complete -c menzar-convert -f -a '(__menzar_convert_units)'\n";
-    for (const TOption& option : Options) {
-        text += "complete -c menzar-convert -l " + std::string(option.Name + 2) + " -d " +
-                FishQuoted(option.Help);
-        if (option.TakesFamily) text += " -x -a '(__menzar_convert_families)'";
-        if (std::string(option.Name) == "--digits") text += " -x -a '" + Digits() + "'";
+    for (const menzar::TOptionInfo& option : menzar::CommandOptions()) {
+        text += "complete -c menzar-convert -l " + std::string(option.Name.substr(2));
+        if (!option.Short.empty()) text += " -s " + std::string(option.Short.substr(1));
+        text += " -d " + FishQuoted(std::string(option.Help));
+        if (option.Value == menzar::TOptionValue::Family)
+            text += " -x -a '(__menzar_convert_families)'";
+        if (option.Value == menzar::TOptionValue::Digits) text += " -x -a '" + Digits() + "'";
         text += "\n";
     }
     return text;
