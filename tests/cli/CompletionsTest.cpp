@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -79,13 +80,23 @@ Offers Bash(const TLine& line) {
     return offers;
 }
 
-Offers Fish(const TLine& line) {
-    Offers offers;
+// fish's candidates with the descriptions it shows beside them.
+std::map<std::string, std::string> FishShown(const TLine& line) {
+    std::map<std::string, std::string> shown;
     const std::string out =
         Output({"/usr/bin/fish", "--no-config", "-c", "source $argv[1]; complete -C $argv[2]",
                 Folder + "/menzar-convert.fish", line.Text()});
-    for (const std::string& word : LinesOf(out))
-        offers.insert(word.substr(0, word.find('\t')));
+    for (const std::string& word : LinesOf(out)) {
+        const std::size_t tab = word.find('\t');
+        shown[word.substr(0, tab)] = tab == std::string::npos ? "" : word.substr(tab + 1);
+    }
+    return shown;
+}
+
+Offers Fish(const TLine& line) {
+    Offers offers;
+    for (const auto& [word, description] : FishShown(line))
+        offers.insert(word);
     return offers;
 }
 
@@ -106,6 +117,15 @@ std::vector<Offers> Zsh(const std::vector<TLine>& lines) {
     return offers;
 }
 
+// What a line should offer. fish matches a word with capitals only in its own case, so it offers a
+// name that matches in any case with the word's own start ("Fathom" for "F").
+struct TExpected {
+    TExpected(Offers all) : offers(all), fish(std::move(all)) {}
+    TExpected(Offers all, Offers asFish) : offers(std::move(all)), fish(std::move(asFish)) {}
+    Offers offers;
+    Offers fish;
+};
+
 class CompletionsTest : public testing::CataloguesTest {
 protected:
     void SetUp() override {
@@ -114,7 +134,7 @@ protected:
     }
 
     // Each shell's offers for each line, beside what the line should offer.
-    void ExpectOffers(const std::vector<std::pair<TLine, Offers>>& rows) {
+    void ExpectOffers(const std::vector<std::pair<TLine, TExpected>>& rows) {
         std::vector<TLine> lines;
         for (const auto& row : rows)
             lines.push_back(row.first);
@@ -122,22 +142,56 @@ protected:
         ASSERT_EQ(zsh.size(), rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& [line, expected] = rows[i];
-            EXPECT_EQ(Bash(line), expected) << "bash: " << line.Text();
-            EXPECT_EQ(zsh[i], expected) << "zsh: " << line.Text();
-            EXPECT_EQ(Fish(line), expected) << "fish: " << line.Text();
+            EXPECT_EQ(Bash(line), expected.offers) << "bash: " << line.Text();
+            EXPECT_EQ(zsh[i], expected.offers) << "zsh: " << line.Text();
+            EXPECT_EQ(Fish(line), expected.fish) << "fish: " << line.Text();
         }
     }
 };
 
-// The declared names: every unit's description and names, the everyday units' too.
-Offers DeclaredNames() {
-    Offers names;
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
+// Each declared name of each unit, as the table says it matches.
+template <typename Visit> void ForEachName(Visit visit) {
     for (const TIndexedUnit& unit : IndexedUnits()) {
-        names.insert(std::string(unit.Unit.Unit));
+        visit(unit.Unit, TAlias{unit.Unit.Unit, false}); // a description, as FindType finds it
         for (const TAlias& alias : unit.Aliases)
-            names.insert(std::string(alias.Text));
+            visit(unit.Unit, alias);
     }
-    return names;
+}
+
+bool Begins(const TAlias& name, std::string_view typed) {
+    return name.CaseSensitive ? name.Text.starts_with(typed)
+                              : Lower(name.Text).starts_with(Lower(typed));
+}
+
+// The families whose units `from` names.
+std::set<std::string_view> FamiliesOf(std::string_view from) {
+    std::set<std::string_view> families;
+    ForEachName([&](const TUnitName& unit, const TAlias& name) {
+        if (Begins(name, from) && name.Text.size() == from.size()) families.insert(unit.Family);
+    });
+    return families;
+}
+
+// The declared names that begin with `typed`, of units of `families` when there are any.
+TExpected NamesBeginning(std::string_view typed, const std::set<std::string_view>& families = {}) {
+    const bool capitals = Lower(typed) != typed;
+    Offers names, fish;
+    ForEachName([&](const TUnitName& unit, const TAlias& name) {
+        if (!Begins(name, typed) || !(families.empty() || families.contains(unit.Family))) return;
+        names.insert(std::string(name.Text));
+        fish.insert(capitals && !name.CaseSensitive
+                        ? std::string(typed) + std::string(name.Text.substr(typed.size()))
+                        : std::string(name.Text));
+    });
+    return {names, fish};
 }
 
 Offers OptionNames(bool withShort) {
@@ -162,9 +216,44 @@ TEST_F(CompletionsTest, EveryValueTheProgramAcceptsAndNoneItRefuses) {
         {{{"--json", "--list", ""}}, families},
         {{{"-"}}, OptionNames(true)},
         {{{"--"}}, OptionNames(false)},
-        {{{"6", ""}}, DeclaredNames()},
-        {{{"--json", "1", ""}}, DeclaredNames()},
+        {{{"6", ""}}, NamesBeginning("")},
+        {{{"--json", "1", ""}}, NamesBeginning("")},
     });
+}
+
+// A name matches in any case unless the table says its case tells units apart; after FROM, alone
+// or with a connecting word, only the units of FROM's families are offered.
+TEST_F(CompletionsTest, NamesMatchAsTheTableSaysAndFollowFrom) {
+    const auto feet = FamiliesOf("ft");
+    ASSERT_EQ(feet, std::set<std::string_view>{"Distance"});
+    const auto tons = FamiliesOf("Tons");
+    ASSERT_EQ(tons.size(), 2u);
+    ExpectOffers({
+        {{{"6", "f"}}, NamesBeginning("f")},
+        {{{"6", "F"}}, NamesBeginning("F")},
+        {{{"6", "m"}}, NamesBeginning("m")},
+        {{{"6", "M"}}, NamesBeginning("M")},
+        {{{"6", "ft", ""}}, NamesBeginning("", feet)},
+        {{{"6", "ft", "to", ""}}, NamesBeginning("", feet)},
+        {{{"ft", "in", "k"}}, NamesBeginning("k", feet)},
+        {{{"6ft", "M"}}, NamesBeginning("M", feet)},
+        {{{"--digits", "3", "6", "FEET", "into", "y"}}, NamesBeginning("y", feet)},
+        {{{"6", "in", ""}}, NamesBeginning("", FamiliesOf("in"))}, // the inch
+        {{{"1", "Tons", "t"}}, NamesBeginning("t", tons)},
+        {{{"--family", "Mass", "6", "xyzzy", ""}}, NamesBeginning("")},
+    });
+    EXPECT_NE(NamesBeginning("f").offers.count("Feet"), 0u);
+    EXPECT_NE(NamesBeginning("f").offers.count("Fahrenheit"), 0u);
+    EXPECT_EQ(NamesBeginning("m").offers.count("Mm"), 0u); // megameters: a symbol of its own case
+}
+
+// fish shows each unit name's families beside it, in the table's order.
+TEST_F(CompletionsTest, FishShowsTheFamiliesOfEachName) {
+    const std::map<std::string, std::string> shown = FishShown({{"1", "Tons", "t"}});
+    EXPECT_EQ(shown.at("Tons"), "Mass, Heat Flow Rate");
+    EXPECT_EQ(shown.at("tonne"), "Mass");
+    EXPECT_EQ(shown.at("tons of refrigeration"), "Heat Flow Rate");
+    EXPECT_EQ(FishShown({{"6", "mph"}}).at("mph"), "Velocity");
 }
 
 // The lists the completions are compared with hold only what the program takes.

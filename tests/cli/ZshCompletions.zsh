@@ -10,7 +10,9 @@ zmodload zsh/zpty
 captured=$(mktemp)
 trap 'rm -f $captured' EXIT
 zpty shell zsh -f -i
-zpty -w shell "PS1='>'; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -D"
+# The words are captured, not listed: a long list would only slow the terminal down.
+zpty -w shell "PS1='>'; setopt no_auto_list; fpath=(${(q)folder} \$fpath)"
+zpty -w shell 'autoload -Uz compinit; compinit -u -D'
 # A word added with -O, -A or -D is only looked at, not offered: only real additions are captured.
 zpty -w shell 'compadd() {
   if [[ ${@[1,(i)(-|--)]} == *-(O|A|D)\ * ]]; then builtin compadd "$@"; return; fi
