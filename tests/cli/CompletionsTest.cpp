@@ -100,9 +100,14 @@ Offers Fish(const TLine& line) {
     return offers;
 }
 
-// zsh starts its completion system once for all the lines: a few seconds.
+// zsh starts its completion system once for all the lines: a few seconds. A terminal that never
+// shows a marker ends the driver rather than the test's wait.
 std::vector<Offers> Zsh(const std::vector<TLine>& lines) {
-    Words args{"/usr/bin/zsh", "-f", std::string(MENZAR_TEST_DATA_DIR) + "/ZshCompletions.zsh",
+    Words args{"/usr/bin/timeout",
+               "300",
+               "/usr/bin/zsh",
+               "-f",
+               std::string(MENZAR_TEST_DATA_DIR) + "/ZshCompletions.zsh",
                Folder};
     for (const TLine& line : lines)
         args.push_back(line.Text());
