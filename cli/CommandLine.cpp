@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/MessageText.h"
 #include "names/Query.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ bool IsOption(std::string_view argument) {
 }
 
 [[noreturn]] void RaiseTooMany(std::string_view extra) {
-    throw EUsageError("too many arguments: '" + std::string(extra) + "'");
+    throw EUsageError("too many arguments: " + Quoted(extra));
 }
 
 // The option's value: "--name=value" or the next argument; nothing when `argument` is not it.
@@ -43,8 +44,7 @@ int DigitsNamed(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digits);
     if (error != std::errc() || end != text.data() + text.size() || digits < MinDigits ||
         digits > MaxDigits)
-        throw EUsageError("option '--digits' needs a number from 1 to 18, not '" +
-                          std::string(text) + "'");
+        throw EUsageError("option '--digits' needs a number from 1 to 18, not " + Quoted(text));
     return digits;
 }
 
@@ -62,7 +62,21 @@ std::string Joined(const std::vector<std::string_view>& operands) {
     return text;
 }
 
+constexpr TOptionInfo Options[] = {
+    {"--json", "", "print the results as JSON", TOptionValue::None},
+    {FamilyOption, "", "the family of FROM and TO", TOptionValue::Family},
+    {DigitsOption, "", "significant digits of the results (1 to 18)", TOptionValue::Digits},
+    {"--more", "", "the everyday units as well", TOptionValue::None},
+    {"--list", "", "the families, or the units of FAMILY", TOptionValue::Family},
+    {"--help", "-h", "show the usage", TOptionValue::None},
+    {"--version", "", "show the version", TOptionValue::None},
+};
+
 } // namespace
+
+std::span<const TOptionInfo> CommandOptions() {
+    return Options;
+}
 
 void ReadQueryInto(TCommand& command, std::string_view text) {
     try {
@@ -104,7 +118,7 @@ TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
         } else if (const auto digits = OptionValue(DigitsOption, arguments, i, "a number")) {
             command.Digits = DigitsNamed(*digits);
         } else {
-            throw EUsageError("unknown option '" + std::string(argument) + "'");
+            throw EUsageError("unknown option " + Quoted(argument));
         }
     }
 
@@ -122,7 +136,7 @@ TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
     } else if (operands.empty()) {
         throw EUsageError("missing VALUE and FROM");
     } else if (IsQuery(operands)) {
-        ReadQueryInto(command, Joined(operands));
+        command.Query = Joined(operands);
     } else {
         if (operands.size() > 3) RaiseTooMany(operands[3]);
         command.Value = operands[0];

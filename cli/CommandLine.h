@@ -42,24 +42,39 @@ inline constexpr int DefaultDigits = 6;
 inline constexpr int MinDigits = 1;
 inline constexpr int MaxDigits = 18;
 
+// What an option is followed by: nothing, a family (--list's is optional) or a count of digits.
+enum class TOptionValue { None, Family, Digits };
+
+struct TOptionInfo {
+    std::string_view Name;  // "--json"
+    std::string_view Short; // "-h", or empty
+    std::string_view Help;  // a few words for completions
+    TOptionValue Value;
+};
+
+// Every option ParseCommandLine takes, in the usage's order: what the completions offer.
+std::span<const TOptionInfo> CommandOptions();
+
 struct TCommand {
     TCommandKind Kind = TCommandKind::Convert;
     bool Json = false;
     bool More = false;                 // --more: the everyday catalogue's units as well
     int Digits = DefaultDigits;        // --digits N
+    std::optional<std::string> Query;  // Convert: the query, read when the command runs
     std::string Value;                 // Convert: the VALUE as given ("1" when a query has none)
     std::string From;                  // Convert
     std::optional<std::string> To;     // Convert
     std::optional<std::string> Family; // --family NAME, or List's FAMILY
 };
 
-// The command the arguments (without the program's name) ask for. Raises EUsageError for an
-// unknown option, --family without a NAME, --digits without a number from 1 to 18, a count of
-// operands that does not fit the command, and a query that is none ("missing TO after 'to'").
+// The command the arguments (without the program's name) ask for: operands that form a query
+// come back as its Query, others as Value, From and To. Raises EUsageError for an unknown option,
+// --family without a NAME, --digits without a number from 1 to 18, and a count of operands that
+// does not fit the command.
 TCommand ParseCommandLine(std::span<const std::string_view> arguments);
 
-// Reads one query of a batch into the command's Value, From and To. Raises EUsageError as
-// ParseCommandLine does for a query.
+// Reads a query (the command's own or a line of a batch) into the command's Value, From and To.
+// Raises EUsageError for a query that is none ("missing TO after 'to'").
 void ReadQueryInto(TCommand& command, std::string_view query);
 
 } // namespace menzar

@@ -147,8 +147,9 @@ struct TAnswer {
     TExitStatus Status;
 };
 
-TAnswer Convert(TSession& session, const TCommand& command) {
-    if (!IsNumberText(command.Value)) throw ECommandError("not a number: '" + command.Value + "'");
+TAnswer Convert(TSession& session, TCommand command) {
+    if (command.Query) ReadQueryInto(command, *command.Query);
+    if (!IsNumberText(command.Value)) throw ECommandError("not a number: " + Quoted(command.Value));
     const std::optional<TConvFamily> family =
         command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
     const TNamedUnits units = UnitsNamed(command.From, command.To, family);
@@ -215,19 +216,26 @@ TCommandResult RunCommand(const TCommand& command) {
     }
 }
 
-TExitStatus RunBatch(const TCommand& command, const std::function<bool(std::string&)>& readLine,
+std::string JsonError(std::string_view message) {
+    return TJsonObject().Add("error", message).Text();
+}
+
+TExitStatus RunBatch(const TCommand& command, const TReadInput& read,
                      const std::function<void(const std::string&)>& writeLine) {
     TSession session(command.More);
     TExitStatus status = ExitComplete;
-    TCommand query = command;
-    for (std::string line; readLine(line);) {
+    TInputLines lines(read);
+    for (TInputLine line; lines.Next(line);) {
+        if (IsBlankOrComment(line)) continue;
         try {
-            ReadQueryInto(query, line);
-            const TAnswer answer = Convert(session, query);
+            CheckLineText(line);
+            TCommand query = command;
+            query.Query = line.Text;
+            const TAnswer answer = Convert(session, std::move(query));
             writeLine(command.Json ? answer.Json.Text() : Joined(answer.Lines, BatchSeparator));
             status = std::max(status, answer.Status);
         } catch (const Exception& error) {
-            writeLine(command.Json ? TJsonObject().Add("error", error.Message()).Text()
+            writeLine(command.Json ? JsonError(error.Message())
                                    : "error: " + EscapedText(error.Message()));
             status = ExitError;
         }

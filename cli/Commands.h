@@ -3,9 +3,11 @@
 // converter logic (TConverterLogic), so they are the window's text, in the window's order.
 
 #include "cli/CommandLine.h"
+#include "cli/InputLines.h"
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace menzar {
 
@@ -21,7 +23,8 @@ struct TCommandResult {
 };
 
 // Runs the command:
-//   Convert  VALUE FROM: the result lines of FROM's family with FROM as the base, one per line.
+//   Convert  its Query read first (ReadQueryInto), when it has one.
+//            VALUE FROM: the result lines of FROM's family with FROM as the base, one per line.
 //            VALUE FROM TO: the result sentence of TO's line, "1 Acres = 43560 SquareFeet"; when
 //            the computation failed before TO's line, the sentence of the "Cannot parse value"
 //            line that ends the lines, with ExitCannotParse.
@@ -35,15 +38,20 @@ struct TCommandResult {
 // unit's description (null for "Cannot parse value").
 // Raises ECommandError for a VALUE that is not a number ("not a number: '2,5'"; one too large for a
 // double is a number, and its lines end with "Cannot parse value") and for the name errors of
-// FamilyNamed and UnitsNamed. The conversion modules run only for Convert and List.
+// FamilyNamed and UnitsNamed, EUsageError for a Query that is none. The conversion modules run only
+// for Convert and List.
 TCommandResult RunCommand(const TCommand& command);
 
-// Batch: answers each query that readLine gives (false at the end) with one line to writeLine:
-// the sentence, or the lines of the family joined by "; ", or "error: <message>"; with Json the
-// object, or {"error":"<message>"}. The options of the command hold for every query. Returns
-// ExitError when any query failed, else ExitCannotParse when any answer ends with "Cannot parse
-// value", else ExitComplete.
-TExitStatus RunBatch(const TCommand& command, const std::function<bool(std::string&)>& readLine,
+// The object a failed conversion answers with under --json: {"error":"<message>"}.
+std::string JsonError(std::string_view message);
+
+// Batch: answers each line of the input that `read` gives (TInputLines) with one line to
+// writeLine: the sentence, or the lines of the family joined by "; ", or "error: <message>"
+// (bytes that are not UTF-8 escaped); with Json the object, or JsonError. Blank lines and comments
+// get no line; a line that is no text (CheckLineText) gets its error. The options of the command
+// hold for every query. Returns ExitError when any line failed, else ExitCannotParse when any
+// answer ends with "Cannot parse value", else ExitComplete.
+TExitStatus RunBatch(const TCommand& command, const TReadInput& read,
                      const std::function<void(const std::string&)>& writeLine);
 
 } // namespace menzar

@@ -2,6 +2,7 @@
 
 #include "catalogues/EverydayConvs.h"
 #include "cli/CommandError.h"
+#include "cli/MessageText.h"
 #include "names/CloseNames.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
@@ -13,10 +14,6 @@
 
 namespace menzar {
 namespace {
-
-std::string Quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
-}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;

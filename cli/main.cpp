@@ -5,7 +5,6 @@
 #include "cli/MessageText.h"
 #include "platform/StandardStreams.h"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -21,19 +20,16 @@ int Fail(std::string_view message, bool usage) {
     return menzar::ExitError;
 }
 
-// One line of standard input without its line end; false at the end of the input.
-bool ReadLine(std::string& line) {
-    line.clear();
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, stdin) != nullptr) {
-        line += buffer;
-        if (line.back() == '\n') {
-            line.pop_back();
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return true;
-        }
+// The command's result; a conversion asked for as JSON that fails also answers with its error
+// object on standard output, as a line of a batch does, before the message goes to standard error.
+menzar::TCommandResult Run(const menzar::TCommand& command) {
+    try {
+        return menzar::RunCommand(command);
+    } catch (const menzar::Exception& error) {
+        if (command.Json && command.Kind == menzar::TCommandKind::Convert)
+            menzar::WriteStandardOutput(menzar::JsonError(error.Message()) + "\n");
+        throw;
     }
-    return !line.empty();
 }
 
 } // namespace
@@ -44,10 +40,10 @@ int main(int argc, char* argv[]) {
         const std::vector<std::string_view> arguments(words.begin(), words.end());
         const menzar::TCommand command = menzar::ParseCommandLine(arguments);
         if (command.Kind == menzar::TCommandKind::Batch)
-            return menzar::RunBatch(command, ReadLine, [](const std::string& line) {
-                menzar::WriteStandardOutput(line + "\n");
-            });
-        const menzar::TCommandResult result = menzar::RunCommand(command);
+            return menzar::RunBatch(
+                command, menzar::ReadStandardInput,
+                [](const std::string& line) { menzar::WriteStandardOutput(line + "\n"); });
+        const menzar::TCommandResult result = Run(command);
         menzar::WriteStandardOutput(result.Output);
         return result.Status;
     } catch (const menzar::EUsageError& error) {

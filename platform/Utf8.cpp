@@ -39,6 +39,15 @@ TUtf8Sequence ReadUtf8Sequence(std::string_view text) {
     return {};
 }
 
+std::size_t FirstNonUtf8Byte(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = ReadUtf8Sequence(text.substr(at)).Length;
+        if (length == 0) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     while (!text.empty()) {
@@ -70,6 +79,12 @@ void AppendUtf8Pattern(std::string& text, char32_t c) {
         byte(0x80 | ((c >> 6) & 0x3F));
         byte(0x80 | (c & 0x3F));
     }
+}
+
+TUtf16Value ReadUtf16Value(char32_t first, char32_t next) {
+    if (first >= 0xD800 && first <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
+        return {0x10000 + ((first - 0xD800) << 10) + (next - 0xDC00), 2};
+    return {first, 1};
 }
 
 } // namespace menzar

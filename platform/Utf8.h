@@ -19,6 +19,9 @@ struct TUtf8Sequence {
 };
 TUtf8Sequence ReadUtf8Sequence(std::string_view text);
 
+// Where the first byte that begins no well-formed sequence is; npos for well-formed UTF-8.
+std::size_t FirstNonUtf8Byte(std::string_view text);
+
 // The code points of the text. A byte that does not begin a well-formed sequence gives one
 // ReplacementCharacter, and decoding goes on with the next byte.
 std::u32string DecodeUtf8(std::string_view text);
@@ -30,5 +33,14 @@ void AppendUtf8(std::string& text, char32_t codePoint);
 // Appends the UTF-8 bit pattern of a value up to U+10FFFF, a surrogate's included: how a lone
 // surrogate of UTF-16 text is kept.
 void AppendUtf8Pattern(std::string& text, char32_t value);
+
+// The value that UTF-16 text begins with, given its first unit and the one after it (0 when there
+// is none): the code point of a surrogate pair, in 2 units, or else the first unit itself, a lone
+// surrogate's included.
+struct TUtf16Value {
+    char32_t Value = 0;
+    std::size_t Units = 1;
+};
+TUtf16Value ReadUtf16Value(char32_t first, char32_t next);
 
 } // namespace menzar

@@ -21,6 +21,8 @@ test_packages=(
   libxcb-damage0-dev
   dpkg-dev lintian appstream
   units locales python3 time
+  # The completions test drives the generated completions through each shell's own machinery.
+  zsh fish
   # The desktop search service's tests: a private session bus, gdbus for calls by hand, and the
   # clipboard helper of X sessions. The interface files it follows are read from gnome-shell-common
   # and libkf5runner5, which are not installed.

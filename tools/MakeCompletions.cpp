@@ -1,113 +1,29 @@
-// Writes the shell completions of menzar-convert from the one alias table, at build time:
-//   MakeCompletions <folder>  ->  <folder>/menzar-convert (bash), _menzar-convert (zsh),
-//                                 menzar-convert.fish
-// They complete the options, the families after --family and --list, and every unit's description
-// and names (the everyday catalogue's too) elsewhere.
+// Writes the shell completions of menzar-convert at build time, from the program's own tables
+// (tools/CompletionTable.h) put into the shells' templates (tools/completions/):
+//   MakeCompletions <templates> <folder>  ->  <folder>/menzar-convert (bash),
+//                                             _menzar-convert (zsh), menzar-convert.fish
+// In a template, @NAME@ stands for one of the lists below, written as that shell reads it.
 
-#include "cli/CommandLine.h"
-#include "names/NameIndex.h"
+#include "tools/CompletionTable.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Words = std::vector<std::string>;
+using TValues = std::map<std::string, std::string>;
 
-struct TOption {
-    const char* Name;
-    const char* Help;
-    bool TakesFamily;
-};
-
-constexpr TOption Options[] = {
-    {"--json", "print the results as JSON", false},
-    {"--family", "the family of FROM and TO", true},
-    {"--digits", "significant digits of the results (1 to 18)", false},
-    {"--more", "the everyday units as well", false},
-    {"--list", "the families, or the units of FAMILY", true},
-    {"--help", "show the usage", false},
-    {"--version", "show the version", false},
-};
-
-// The values of --digits: "1 2 ... 18".
-std::string Digits() {
-    std::string text;
-    for (int digits = menzar::MinDigits; digits <= menzar::MaxDigits; ++digits)
-        text += (text.empty() ? "" : " ") + std::to_string(digits);
-    return text;
-}
-
-void AddOnce(Words& words, std::string_view word) {
-    if (std::ranges::find(words, word) == words.end()) words.emplace_back(word);
-}
-
-// A word in single quotes, as all three shells read it.
+// A word in single quotes, as bash and zsh read it.
 std::string Quoted(const std::string& word) {
     std::string quoted = "'";
     for (const char c : word)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
-}
-
-std::string List(const Words& words, std::string_view separator) {
-    std::string text;
-    for (const std::string& word : words)
-        text += (text.empty() ? "" : std::string(separator)) + Quoted(word);
-    return text;
-}
-
-std::string Bash(const Words& families, const Words& units) {
-    std::string options;
-    for (const TOption& option : Options)
-        options += std::string(options.empty() ? "" : " ") + option.Name;
-    return "# bash completion for menzar-convert, generated from its table of unit names\n"
-           "_menzar_convert() {\n"
-           "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-           "    local IFS=$'\\n' words\n"
-           "    case $prev in\n"
-           "    --family|--list) words=(" +
-           List(families, " ") +
-           ") ;;\n"
-           "    --digits) words=(" +
-           Digits() +
-           ") ;;\n"
-           "    *) if [[ $cur == -* ]]; then words=(" +
-           options +
-           ")\n"
-           "       else words=(" +
-           List(units, " ") +
-           "); fi ;;\n"
-           "    esac\n"
-           "    COMPREPLY=($(compgen -W \"${words[*]}\" -- \"$cur\"))\n"
-           "    COMPREPLY=(\"${COMPREPLY[@]// /\\\\ }\")\n"
-           "}\n"
-           "complete -F _menzar_convert menzar-convert\n";
-}
-
-std::string Zsh(const Words& families, const Words& units) {
-    std::string text = "#compdef menzar-convert\n"
-                       "# zsh completion for menzar-convert, generated from its table of unit "
-                       "names\n"
-                       "local -a families units\n"
-                       "families=(" +
-                       List(families, " ") +
-                       ")\n"
-                       "units=(" +
-                       List(units, " ") +
-                       ")\n"
-                       "_arguments -s \\\n";
-    for (const TOption& option : Options) {
-        const std::string action = option.TakesFamily ? ":family:{compadd -a families}"
-                                   : std::string(option.Name) == "--digits"
-                                       ? ":digits:(" + Digits() + ")"
-                                       : "";
-        text += "  '" + std::string(option.Name) + "[" + option.Help + "]" + action + "' \\\n";
-    }
-    return text + "  '*:unit:{compadd -a units}'\n";
 }
 
 // A word in single quotes as fish reads it.
@@ -118,26 +34,62 @@ std::string FishQuoted(const std::string& word) {
     return quoted + "'";
 }
 
-// A fish function that prints the words, one a line: each line is one candidate.
-std::string FishFunction(const std::string& name, const Words& words) {
-    std::string text = "function " + name + "\n    printf '%s\\n'";
+template <typename Quote> std::string List(const Words& words, Quote quote) {
+    std::string text;
     for (const std::string& word : words)
-        text += " " + FishQuoted(word);
-    return text + "\nend\n";
+        text += (text.empty() ? "" : " ") + quote(word);
+    return text;
 }
 
-std::string Fish(const Words& families, const Words& units) {
-    std::string text = "# fish completion for menzar-convert, generated from its table of unit "
-                       "names\n" +
-                       FishFunction("__menzar_convert_families", families) +
-                       FishFunction("__menzar_convert_units", units) +
-                       "complete -c menzar-convert -f -a '(__menzar_convert_units)'\n";
-    for (const TOption& option : Options) {
-        text += "complete -c menzar-convert -l " + std::string(option.Name + 2) + " -d " +
-                FishQuoted(option.Help);
+std::string Plain(const std::string& word) {
+    return word;
+}
+
+// The lists every template may use, each a list of words, the same length for the names.
+std::map<std::string, Words> Lists(const menzar::TCompletionTable& table) {
+    std::map<std::string, Words> lists;
+    lists["FAMILIES"] = table.Families;
+    lists["DIGITS"] = table.Digits;
+    for (const menzar::TCompletionName& name : table.Names) {
+        std::string in, shown;
+        for (const std::size_t family : name.Families) {
+            in += " " + std::to_string(family);
+            shown += (shown.empty() ? "" : ", ") + table.Families[family];
+        }
+        lists["NAMES"].push_back(name.Text);
+        lists["CASED"].push_back(name.CaseSensitive ? "1" : "0");
+        lists["IN"].push_back(in + " ");
+        lists["SHOWN"].push_back(shown);
+    }
+    for (const menzar::TCompletionOption& option : table.Options) {
+        lists["OPTIONS"].push_back(option.Name);
+        lists["DESCRIPTIONS"].push_back(option.Name + " -- " + option.Help);
+    }
+    return lists;
+}
+
+// fish declares its options apart, with their help and values.
+std::string FishOptions(const menzar::TCompletionTable& table) {
+    std::string text;
+    for (const menzar::TCompletionOption& option : table.Options) {
+        const bool isLong = option.Name.starts_with("--");
+        text += "complete -c menzar-convert " + std::string(isLong ? "-l " : "-s ") +
+                option.Name.substr(isLong ? 2 : 1) + " -d " + FishQuoted(option.Help);
         if (option.TakesFamily) text += " -x -a '(__menzar_convert_families)'";
-        if (std::string(option.Name) == "--digits") text += " -x -a '" + Digits() + "'";
+        if (option.TakesDigits) text += " -x -a " + FishQuoted(List(table.Digits, Plain));
         text += "\n";
+    }
+    return text;
+}
+
+// The template with each @NAME@ replaced by its list.
+std::string Filled(std::string text, const std::map<std::string, Words>& lists, bool fish) {
+    for (const auto& [name, words] : lists) {
+        const std::string mark = "@" + name + "@";
+        const std::string value = fish ? List(words, FishQuoted) : List(words, Quoted);
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
     }
     return text;
 }
@@ -145,27 +97,35 @@ std::string Fish(const Words& families, const Words& units) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: MakeCompletions FOLDER\n";
+    if (argc != 3) {
+        std::cerr << "usage: MakeCompletions TEMPLATES FOLDER\n";
         return 2;
     }
-    Words families, units;
-    for (const menzar::TIndexedUnit& unit : menzar::IndexedUnits()) {
-        AddOnce(families, unit.Unit.Family);
-        AddOnce(units, unit.Unit.Unit);
-        for (const menzar::TAlias& alias : unit.Aliases)
-            AddOnce(units, alias.Text);
-    }
-    const std::string folder = argv[1];
-    const std::pair<const char*, std::string> files[] = {
-        {"/menzar-convert", Bash(families, units)},
-        {"/_menzar-convert", Zsh(families, units)},
-        {"/menzar-convert.fish", Fish(families, units)},
+    const menzar::TCompletionTable table = menzar::ReadCompletionTable();
+    const std::map<std::string, Words> lists = Lists(table);
+    const std::string templates = argv[1];
+    const std::string folder = argv[2];
+    const struct {
+        const char* from;
+        const char* to;
+        bool fish;
+    } files[] = {
+        {"/menzar-convert.bash", "/menzar-convert", false},
+        {"/menzar-convert.zsh", "/_menzar-convert", false},
+        {"/menzar-convert.fish", "/menzar-convert.fish", true},
     };
-    for (const auto& [name, text] : files) {
-        std::ofstream out(folder + name, std::ios::binary);
-        if (!(out << text)) {
-            std::cerr << "MakeCompletions: cannot write " << folder << name << "\n";
+    for (const auto& file : files) {
+        std::ifstream in(templates + file.from, std::ios::binary);
+        std::ostringstream text;
+        if (!(text << in.rdbuf())) {
+            std::cerr << "MakeCompletions: cannot read " << templates << file.from << "\n";
+            return 1;
+        }
+        std::string filled = Filled(text.str(), lists, file.fish);
+        if (file.fish) filled += FishOptions(table);
+        std::ofstream out(folder + file.to, std::ios::binary);
+        if (!(out << filled)) {
+            std::cerr << "MakeCompletions: cannot write " << folder << file.to << "\n";
             return 1;
         }
     }

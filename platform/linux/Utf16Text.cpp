@@ -9,14 +9,6 @@ namespace {
 
 constexpr char32_t kEscapeBase = 0xDC00;
 
-bool IsHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 void AppendUnit(std::string& out, char32_t unit) {
     out += static_cast<char>(unit & 0xFF);
     out += static_cast<char>(unit >> 8);
@@ -32,16 +24,14 @@ std::string Utf16LeToUtf8(std::string_view units) {
     std::string out;
     out.reserve(units.size());
     const std::size_t end = units.size() & ~std::size_t{1};
-    for (std::size_t i = 0; i < end; i += 2) {
+    for (std::size_t i = 0; i < end;) {
         const char32_t unit = unitAt(i);
-        if (IsHighSurrogate(unit) && i + 2 < end && IsLowSurrogate(unitAt(i + 2))) {
-            AppendUtf8Pattern(out, 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00));
-            i += 2;
-        } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
+        const TUtf16Value value = ReadUtf16Value(unit, i + 2 < end ? unitAt(i + 2) : 0);
+        if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF)
             out += static_cast<char>(unit - kEscapeBase);
-        } else {
-            AppendUtf8Pattern(out, unit);
-        }
+        else
+            AppendUtf8Pattern(out, value.Value);
+        i += 2 * value.Units;
     }
     return out;
 }

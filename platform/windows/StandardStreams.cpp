@@ -1,6 +1,7 @@
 #include "platform/StandardStreams.h"
 
 #include "platform/Exception.h"
+#include "platform/Utf8.h"
 #include "platform/windows/Utf16.h"
 
 #include <windows.h>
@@ -63,9 +64,24 @@ std::vector<std::string> CommandArguments(int, char*[]) {
     if (words == nullptr)
         throw Exception("cannot read the command line: " + SystemMessage(GetLastError()));
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i)
+    for (int i = 1; i < count; ++i) {
         arguments.push_back(Utf8(words.get()[i]));
+        // Kept as its pattern, the only bytes Utf8 makes that are not UTF-8.
+        if (FirstNonUtf8Byte(arguments.back()) != std::string::npos)
+            throw Exception("lone surrogate in argument '" + arguments.back() + "'");
+    }
     return arguments;
+}
+
+std::size_t ReadStandardInput(std::span<char> buffer) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == nullptr || input == INVALID_HANDLE_VALUE) return 0; // started without one
+    DWORD read = 0;
+    const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1 << 20));
+    if (ReadFile(input, buffer.data(), size, &read, nullptr)) return read;
+    const DWORD error = GetLastError();
+    if (error == ERROR_BROKEN_PIPE) return 0; // the writing end is closed: the input ended
+    throw Exception("read error: " + SystemMessage(error));
 }
 
 void WriteStandardOutput(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "platform/windows/Utf16.h"
 
+#include "platform/Utf8.h"
+
 #include <windows.h>
 
 #include <climits>
@@ -25,12 +27,13 @@ std::wstring Utf16(std::string_view utf8) {
 }
 
 std::string Utf8(std::wstring_view utf16) {
-    if (utf16.empty()) return {};
-    const int length = Length(utf16.size());
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, out.data(), bytes, nullptr, nullptr);
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size();) {
+        const TUtf16Value value = ReadUtf16Value(utf16[i], i + 1 < utf16.size() ? utf16[i + 1] : 0);
+        AppendUtf8Pattern(out, value.Value);
+        i += value.Units;
+    }
     return out;
 }
 

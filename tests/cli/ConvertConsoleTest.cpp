@@ -14,6 +14,22 @@
 namespace menzar {
 namespace {
 
+using Args = std::vector<std::string>;
+using test::TSink;
+
+std::string Described(TSink sink) {
+    switch (sink) {
+    case TSink::Pipe:
+        return "pipe";
+    case TSink::File:
+        return "file";
+    case TSink::Console:
+        return "console";
+    default:
+        return "refused";
+    }
+}
+
 // A console screen of its own that the program writes on; its rows read back as the user sees
 // them.
 class TConsoleScreen {
@@ -56,7 +72,7 @@ private:
 
 TEST(ConvertConsoleTest, TheConsoleShowsTheUnitsOwnCharacters) {
     const struct {
-        std::vector<std::string> args;
+        Args args;
         std::vector<std::string> rows;
     } cases[] = {
         {{"1", "m3/s", "m³/hr"}, {"1 m³/s = 3600 m³/hr", ""}},
@@ -67,8 +83,45 @@ TEST(ConvertConsoleTest, TheConsoleShowsTheUnitsOwnCharacters) {
     for (const auto& c : cases) {
         const TConsoleScreen screen;
         ASSERT_NE(screen.Handle(), INVALID_HANDLE_VALUE);
-        test::RunProgram(MENZAR_CONVERT_PROGRAM, c.args, test::TOutput::Console, screen.Handle());
+        test::RunProgram(
+            MENZAR_CONVERT_PROGRAM, c.args,
+            {.out = TSink::Console, .err = TSink::Console, .console = screen.Handle()});
         EXPECT_EQ(screen.Rows(static_cast<int>(c.rows.size())), c.rows) << c.args[0];
+    }
+}
+
+// One stream on the console and the other redirected: each is written as its own handle needs,
+// UTF-16 to the console and UTF-8 bytes to the file or pipe.
+TEST(ConvertConsoleTest, EachStreamIsWrittenAsItsOwnHandleNeeds) {
+    const Args sentence = {"1", "m3/s", "m³/hr"};
+    const Args failure = {"1", "m³/s", "Meters"};
+    const std::string sentenceText = "1 m³/s = 3600 m³/hr";
+    const std::string failureText = "menzar-convert: no family has both 'm³/s' and 'Meters'";
+    const struct {
+        TSink out;
+        TSink err;
+        Args args;
+        std::string outText; // what the file or pipe holds
+        std::string errText;
+        std::string row; // the console's first row
+    } cases[] = {
+        {TSink::Console, TSink::File, sentence, "", "", sentenceText},
+        {TSink::Console, TSink::File, failure, "", failureText + "\n", ""},
+        {TSink::Console, TSink::Pipe, failure, "", failureText + "\n", ""},
+        {TSink::File, TSink::Console, sentence, sentenceText + "\n", "", ""},
+        {TSink::File, TSink::Console, failure, "", "", failureText},
+        {TSink::Pipe, TSink::Console, failure, "", "", failureText},
+    };
+    for (const auto& c : cases) {
+        const TConsoleScreen screen;
+        ASSERT_NE(screen.Handle(), INVALID_HANDLE_VALUE);
+        const test::TRun run =
+            test::RunProgram(MENZAR_CONVERT_PROGRAM, c.args,
+                             {.out = c.out, .err = c.err, .console = screen.Handle()});
+        const std::string what = Described(c.out) + " " + Described(c.err) + " " + c.args[1];
+        EXPECT_EQ(run.out, c.outText) << what;
+        EXPECT_EQ(run.err, c.errText) << what;
+        EXPECT_EQ(screen.Rows(1), std::vector<std::string>{c.row}) << what;
     }
 }
 

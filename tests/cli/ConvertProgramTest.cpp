@@ -22,13 +22,14 @@
 namespace menzar {
 namespace {
 
+using namespace std::string_literals;
 using Args = std::vector<std::string>;
 using Lines = std::vector<std::string>;
-using test::TOutput;
 using test::TRun;
+using test::TSink;
 
-TRun RunProgram(const Args& args, TOutput output = TOutput::Captured) {
-    return test::RunProgram(MENZAR_CONVERT_PROGRAM, args, output);
+TRun RunProgram(const Args& args, const test::TStreams& streams = {}) {
+    return test::RunProgram(MENZAR_CONVERT_PROGRAM, args, streams);
 }
 
 std::string Joined(const Lines& lines) {
@@ -290,6 +291,21 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
 #ifndef _WIN32 // Windows hands a program its arguments as UTF-16, where no such byte exists
         {{"1", "m\xff"}, "menzar-convert: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"},
 #endif
+    // A surrogate's pattern: Linux passes these bytes, Windows the lone surrogate of UTF-16.
+#ifdef _WIN32
+        {{"6", "ft\xed\xb0\x80"},
+         "menzar-convert: lone surrogate in argument 'ft\\xed\\xb0\\x80'\n"},
+        {{"6", "Feet\xed\xb0\x80"},
+         "menzar-convert: lone surrogate in argument 'Feet\\xed\\xb0\\x80'\n"},
+        {{"--json", "\xed\xa0\x80", "m"},
+         "menzar-convert: lone surrogate in argument '\\xed\\xa0\\x80'\n"},
+        {{"--family", "Mass\xed\xa0\x80\xed\xa0\x80\xed\xb0\x80", "1", "Tons"},
+         "menzar-convert: lone surrogate in argument "
+         "'Mass\\xed\\xa0\\x80\xf0\x90\x80\x80'\n"}, // a lone one, then a pair
+#else
+        {{"6", "ft\xed\xb0\x80"}, "menzar-convert: unknown unit 'ft\\xed\\xb0\\x80'\n"},
+        {{"6", "Feet\xed\xb0\x80"}, "menzar-convert: unknown unit 'Feet\\xed\\xb0\\x80'\n"},
+#endif
         {{"6 ft to"}, "menzar-convert: missing TO after 'to'\n" + std::string(TryHelp)},
         {{"--digits", "0", "1", "m"},
          "menzar-convert: option '--digits' needs a number from 1 to 18, not '0'\n" +
@@ -333,6 +349,7 @@ TEST_F(ConvertProgramTest, Queries) {
         {{"6", "Feet", "Meters"}, "6 Feet = 1.8288 Meters\n"},
         {{"ft", "into", "in"}, "1 Feet = 12 Inches\n"},
         {{"1", "in", "cm"}, "1 Inches = 2.54 Centimeters\n"},
+        {{"1 in cm"}, "1 Inches = 2.54 Centimeters\n"}, // "in" before one name is the inch
         {{"98.6°F in °C"}, "98.6 Fahrenheit = 37 Celsius\n"},
         {{"-40", "degC", "->", "degF"}, "-40 Celsius = -40 Fahrenheit\n"},
         {{"1 sq mi in ha"}, "1 SquareMiles = 258.999 Hectares\n"},
@@ -345,6 +362,7 @@ TEST_F(ConvertProgramTest, Queries) {
         {{"60", "mph", "km/h"}, "60 mph = 96.5606 km/h\n"},
         {{"10", "N·m", "to", "lbf·ft"}, "10 N·m = 7.37562 lbf·ft\n"},
         {{"--family", "Angle", "1", "Turns", "Degrees"}, "1 Turns = 360 Degrees\n"},
+        {{"--family", "Velocity", "60", "mph", "km/h"}, "60 mph = 96.5606 km/h\n"},
         // --digits sets the significant digits, 1 to 18.
         {{"--digits", "2", "1", "Acres", "Ares"}, "1 Acres = 40 Ares\n"},
         {{"--digits=1", "2.5 m to ft"}, "2.5 Meters = 8 Feet\n"},
@@ -355,6 +373,40 @@ TEST_F(ConvertProgramTest, Queries) {
         EXPECT_EQ(run.out, row.out) << Described(row.args) << run.err;
         EXPECT_EQ(run.status, 0) << Described(row.args);
     }
+}
+
+// A conversion asked for as JSON that fails answers as a line of a batch does, on standard output,
+// and its message goes to standard error as without --json.
+TEST_F(ConvertProgramTest, AFailedJsonConversionAnswersWithItsError) {
+    const struct {
+        Args args;
+        const char* out;
+        std::string err;
+    } rows[] = {
+        {{"--json", "1", "xyzzy"}, R"({"error":"unknown unit 'xyzzy'"})", "unknown unit 'xyzzy'\n"},
+        {{"--json", "2,5", "Acres", "Ares"},
+         R"({"error":"not a number: '2,5'"})",
+         "not a number: '2,5'\n"},
+        {{"6 ft to", "--json"},
+         R"({"error":"missing TO after 'to'"})",
+         "missing TO after 'to'\n" + std::string(TryHelp)},
+        {{"--json", "--family", "Aera", "1", "Acres"},
+         R"({"error":"unknown family 'Aera'; did you mean: Area?"})",
+         "unknown family 'Aera'; did you mean: Area?\n"},
+    };
+    for (const auto& row : rows) {
+        const TRun run = RunProgram(row.args);
+        EXPECT_EQ(run.out, std::string(row.out) + "\n") << Described(row.args);
+        EXPECT_EQ(run.err, "menzar-convert: " + row.err) << Described(row.args);
+        EXPECT_EQ(run.status, 2) << Described(row.args);
+    }
+    // Arguments that ask for no conversion are no JSON conversion that failed.
+    const TRun usage = RunProgram({"--json", "--frobnicate", "1", "Acres"});
+    EXPECT_EQ(usage.out, "");
+    EXPECT_EQ(usage.status, 2);
+    const TRun list = RunProgram({"--json", "--list", "Aera"});
+    EXPECT_EQ(list.out, "");
+    EXPECT_EQ(list.status, 2);
 }
 
 // The everyday units appear only where a name needs them, or with --more.
@@ -377,7 +429,7 @@ TEST_F(ConvertProgramTest, BatchMode) {
     const std::string input = (home.Home() / "queries").string();
     const auto run = [&](const std::string& queries, const Args& args) {
         std::FILE* file = std::fopen(input.c_str(), "wb");
-        std::fputs(queries.c_str(), file);
+        std::fwrite(queries.data(), 1, queries.size(), file);
         std::fclose(file);
         std::string command = "exec \"$0\"";
         for (std::size_t i = 0; i < args.size(); ++i)
@@ -400,11 +452,33 @@ TEST_F(ConvertProgramTest, BatchMode) {
         run("6 ft to m\n1 xyzzy to m\n\n1 m\xff to m\n6 ft to\n", {"--digits", "3", "-"});
     EXPECT_EQ(bad.out, "6 Feet = 1.83 Meters\n"
                        "error: unknown unit 'xyzzy'\n"
-                       "error: missing VALUE and FROM\n"
-                       "error: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"
+                       "error: not UTF-8 at byte 4\n"
                        "error: missing TO after 'to'\n");
     EXPECT_EQ(bad.err, "");
     EXPECT_EQ(bad.status, 2);
+
+    // Each line but blank lines and comments gives exactly one line, whatever bytes it holds.
+    const struct {
+        std::string queries;
+        std::string out;
+        int status;
+    } rows[] = {
+        {"6\0ft in m\n1 kg lb\n"s, "error: NUL at byte 2\n1 Kilograms = 2.20462 Pounds\n", 2},
+        {"6 ft in m\n\0\n1 kg lb\n"s,
+         "6 Feet = 1.8288 Meters\nerror: NUL at byte 1\n1 Kilograms = 2.20462 Pounds\n", 2},
+        {"\0"s, "error: NUL at byte 1\n", 2},
+        {"# lengths\n6 ft in m\n\n \t\r\n  # the last one\n1 kg lb\n\n",
+         "6 Feet = 1.8288 Meters\n1 Kilograms = 2.20462 Pounds\n", 0},
+        {"\n", "", 0},
+        {"", "", 0},
+        {std::string(70, 'x') + "\n", "error: unknown unit '" + std::string(64, 'x') + "...'\n", 2},
+    };
+    for (const auto& row : rows) {
+        const TRun lines = run(row.queries, {"-"});
+        EXPECT_EQ(lines.out, row.out) << row.queries;
+        EXPECT_EQ(lines.err, "") << row.queries;
+        EXPECT_EQ(lines.status, row.status) << row.queries;
+    }
 
     const TRun json = run("1 Acres to Ares\n1 m to lb\n", {"--json", "-"});
     EXPECT_EQ(
@@ -415,6 +489,20 @@ TEST_F(ConvertProgramTest, BatchMode) {
         R"({"error":"no family has both 'm' and 'lb'"})"
         "\n");
     EXPECT_EQ(json.status, 2);
+}
+
+// A line of 200 MB, streamed through a pipe, is one error line; the lines around it are answered.
+TEST_F(ConvertProgramTest, BatchLinesLongerThanTheCapAreErrors) {
+    const std::string queries = "printf '6 ft in m\\n'; head -c 200000000 /dev/zero | tr '\\0' x; "
+                                "printf '\\n1 kg lb\\n'; head -c 100000000 /dev/zero";
+    const TRun run = test::RunProgram(
+        "/bin/sh", {"-c", "{ " + queries + "; } | exec \"$0\" -", MENZAR_CONVERT_PROGRAM});
+    EXPECT_EQ(run.out, "6 Feet = 1.8288 Meters\n"
+                       "error: line too long\n"
+                       "1 Kilograms = 2.20462 Pounds\n"
+                       "error: line too long\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 2);
 }
 
 #endif
@@ -436,7 +524,7 @@ TEST_F(ConvertProgramTest, HelpAndVersion) {
 }
 
 TEST_F(ConvertProgramTest, AnOutputThatCannotBeWrittenIsAnError) {
-    const TRun run = RunProgram({"--list"}, TOutput::Refused);
+    const TRun run = RunProgram({"--list"}, {.out = TSink::Refused});
 #ifdef _WIN32
     EXPECT_EQ(run.err, "menzar-convert: write error: Pipe closed\n"); // Wine's text
 #else

@@ -41,6 +41,7 @@ TEST(ReadQuery, Grammar) {
         {"Acres", {}, "Acres", {}},
         {"1 in in cm", "1", "in", "cm"}, // "in" connects only between names
         {"1 in", "1", "in", {}},
+        {"1 in cm", "1", "in cm", {}}, // two names side by side, the first the inch
         {"1 in to cm", "1", "in", "cm"},
         {"1 sq in in sq cm", "1", "sq in", "sq cm"}, // the last one connects
         {"1 ft in", "1", "ft in", {}},
@@ -66,6 +67,7 @@ TEST(WithNamesApart, SplitsTwoNamesStandingSideBySide) {
     } rows[] = {
         {"350 °F C", "°F", "C"},
         {"60 mph km/h", "mph", "km/h"}, // everyday units split whether registered or not
+        {"1 in cm", "in", "cm"},
         {"1 sq ft sq m", "sq ft", "sq m"},
         {"3 ft head kPa", "ft head", "kPa"},
         {"1 ft \t km", "ft", "km"},

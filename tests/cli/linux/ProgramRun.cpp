@@ -1,4 +1,4 @@
-// Linux: posix_spawn, pipes read with poll; a refused output is /dev/full.
+// Linux: posix_spawn, pipes read with poll; a refused stream is /dev/full.
 #include "tests/cli/ProgramRun.h"
 #include "tests/program/ExecArguments.h"
 
@@ -40,22 +40,30 @@ private:
     std::array<int, 2> ends_{-1, -1};
 };
 
+// Gives the child's stream `fd` the pipe's writing end, or /dev/full for a refused stream.
+void Connect(posix_spawn_file_actions_t& actions, int fd, TSink sink, const TPipe& pipe) {
+    if (sink == TSink::Refused)
+        posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, pipe.WriteEnd(), fd);
+}
+
 } // namespace
 
-TRun RunProgram(const std::string& program, const std::vector<std::string>& args, TOutput output,
-                void*) {
+TRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                const TStreams& streams) {
     std::vector<std::string> argvText{program};
     argvText.insert(argvText.end(), args.begin(), args.end());
     const std::vector<char*> argv = NullEnded(argvText);
 
+    for (const TSink sink : {streams.out, streams.err})
+        if (sink != TSink::Pipe && sink != TSink::Refused)
+            throw std::invalid_argument("files and consoles are the Windows runner's");
     TPipe out, err;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (output == TOutput::Refused)
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_adddup2(&actions, out.WriteEnd(), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
+    Connect(actions, STDOUT_FILENO, streams.out, out);
+    Connect(actions, STDERR_FILENO, streams.err, err);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
