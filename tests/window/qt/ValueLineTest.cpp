@@ -411,10 +411,16 @@ TEST_F(ValueLineTest, AScreenReaderFollowsTheCursorAndSelectionOfANormalText) {
     text.setCursorPosition(1);
     EXPECT_EQ(text.selectionCount(), 0);
     EXPECT_EQ(box_.cursorPosition(), 1);
-    // Each character lies right of the one before it, where a click puts the cursor before it.
-    const QRect second = text.characterRect(1), third = text.characterRect(2);
-    EXPECT_LT(second.left(), third.left());
-    EXPECT_EQ(text.offsetAtPoint(QPoint(third.left() + 1, third.center().y())), 2);
+    // A click into the left of a character, on either side of the cursor, puts the cursor before
+    // it; the points are the screen's.
+    box_.move(120, 80);
+    box_.setCursorPosition(3);
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect character = text.characterRect(offset);
+        EXPECT_GT(character.width(), 0) << offset;
+        const QPoint left(character.left() + character.width() / 4, character.center().y());
+        EXPECT_EQ(text.offsetAtPoint(left), offset);
+    }
 }
 
 // The number of pixels darker than the box's background: its text and cursor.
