@@ -323,11 +323,16 @@ TEST_F(ValueLineTest, TheContextMenuOffersWhatTheBoxCanDo) {
         std::function<void()> before;
         QString enabled;
     } rows[] = {
-        {"12", 2, 0, "", nothing, "A"},         {"", 0, 0, "34", nothing, "P"},
-        {"12", 0, 1, "34", nothing, "TCPDA"},   {"12", 2, 0, "34", type, "UPA"},
-        {"12", 2, 0, "34", typeAndUndo, "RPA"}, {around, 1, all, "34", nothing, "TCPDA"},
-        {"12", 1, 0, Huge, paste, "UPA"},       {"12", 1, 0, Huge, pasteAndUndo, "RPA"},
-        {around, 2, 0, "34", type, "PA"},       {around, 1, all, "34", readOnly, "CA"},
+        {"12", 2, 0, "", nothing, "A"},           // an empty clipboard
+        {"", 0, 0, "34", nothing, "P"},           // no text
+        {"12", 0, 1, "34", nothing, "TCPDA"},     // a selection
+        {"12", 2, 0, "34", type, "UPA"},          // Qt's undo step
+        {"12", 2, 0, "34", typeAndUndo, "RPA"},   // Qt's redo step
+        {around, 1, all, "34", nothing, "TCPDA"}, // a huge selection
+        {"12", 1, 0, Huge, paste, "UPA"},         // an edit done at once
+        {"12", 1, 0, Huge, pasteAndUndo, "RPA"},  // and undone
+        {around, 2, 0, "34", type, "PA"},         // typed into a huge text: not undone
+        {around, 1, all, "34", readOnly, "CA"},   // read-only
         {"12", 0, 1, "34", readOnly, "CA"},
     };
     for (const auto& row : rows) {
