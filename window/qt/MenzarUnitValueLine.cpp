@@ -28,7 +28,8 @@ public:
     explicit TTextIndentProbe(const QLineEdit& like) {
         setStyle(like.style());
         setFont(like.font());
-        resize(like.size());
+        // Wide enough to measure in, whatever the box's own width.
+        resize(sizeHint());
     }
 
     qreal Measure() {
