@@ -87,10 +87,8 @@ std::string Factors(const TDimension& dimension, int sign, int& count) {
 
 } // namespace
 
-int CheckedExponent(int exponent) {
-    if (exponent > MaxExponent || exponent < -MaxExponent)
-        throw EAlgebraError("a unit's exponent beyond ±" + std::to_string(MaxExponent));
-    return exponent;
+void RaiseExponentBeyondBound() {
+    throw EAlgebraError("a unit's exponent beyond ±" + std::to_string(MaxExponent));
 }
 
 std::string TDimension::Name() const {

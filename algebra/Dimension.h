@@ -27,8 +27,8 @@ inline constexpr std::size_t QuantityCount = 10;
 // enough that exact factors stay small.
 inline constexpr int MaxExponent = 24;
 
-// Raises EAlgebraError for an exponent beyond ±MaxExponent.
-int CheckedExponent(int exponent);
+// Raises EAlgebraError: an exponent went beyond ±MaxExponent.
+[[noreturn]] void RaiseExponentBeyondBound();
 
 class TDimension {
 public:
@@ -64,7 +64,7 @@ public:
 
 private:
     static constexpr std::int8_t Checked(int exponent) {
-        if (exponent > MaxExponent || exponent < -MaxExponent) CheckedExponent(exponent);
+        if (exponent > MaxExponent || exponent < -MaxExponent) RaiseExponentBeyondBound();
         return static_cast<std::int8_t>(exponent);
     }
     constexpr TDimension Combined(const TDimension& other, int sign) const {
