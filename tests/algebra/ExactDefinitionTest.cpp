@@ -18,6 +18,7 @@ TEST(ExactDefinition, Values) {
         {"1/3600", TRational(1, 3600)},
         {"5/9", TRational(5, 9)},
         {"12/4/3", TRational(1)}, // left to right
+        {"3/4*2", TRational(3, 2)},
         {"459.67*5/9", TRational(45967, 100) * TRational(5, 9)},
         {"pi/180", TRational::Pi() / 180},
         {"1e-5", TRational(1, 100000)},
