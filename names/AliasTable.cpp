@@ -7,23 +7,29 @@ using namespace algebra::dimensions;
 
 constexpr TAliasStep Family(std::string_view description, algebra::TDimension dimension,
                             std::string_view siUnits) {
-    return {TAliasStepKind::Family, description, {}, {}, siUnits, {}, dimension};
+    return {TAliasStepKind::Family, description, {}, {}, siUnits, {}, dimension, {}};
 }
 
 constexpr TAliasStep EverydayFamily(std::string_view description, algebra::TDimension dimension,
                                     std::string_view siUnits) {
-    return {TAliasStepKind::EverydayFamily, description, {}, {}, siUnits, {}, dimension};
+    return {TAliasStepKind::EverydayFamily, description, {}, {}, siUnits, {}, dimension, {}};
 }
 
 constexpr TAliasStep Unit(std::string_view description, std::string_view symbols,
                           std::string_view names, std::string_view exact,
                           std::string_view zero = {}) {
-    return {TAliasStepKind::Unit, description, symbols, names, exact, zero, {}};
+    return {TAliasStepKind::Unit, description, symbols, names, exact, zero, {}, {}};
 }
 
 constexpr TAliasStep Everyday(std::string_view description, std::string_view symbols,
                               std::string_view names, std::string_view exact) {
-    return {TAliasStepKind::EverydayUnit, description, symbols, names, exact, {}, {}};
+    return {TAliasStepKind::EverydayUnit, description, symbols, names, exact, {}, {}, {}};
+}
+
+// The unit, whose `symbols` take the SI prefixes (km, µg, MPa).
+constexpr TAliasStep Prefixed(std::string_view symbols, TAliasStep unit) {
+    unit.Prefixed = symbols;
+    return unit;
 }
 
 // Where a name is conventionally one unit, that unit alone has it: "gal" is the US liquid gallon,
@@ -37,7 +43,7 @@ constexpr TAliasStep Steps[] = {
     Unit("Millimeters", "mm", "millimeter|millimetre|millimetres", "0.001"),
     Unit("Centimeters", "cm", "centimeter|centimetre|centimetres", "0.01"),
     Unit("Decimeters", "dm", "decimeter|decimetre|decimetres", "0.1"),
-    Unit("Meters", "m", "meter|metre|metres", "1"),
+    Prefixed("m", Unit("Meters", "m", "meter|metre|metres", "1")),
     Unit("Decameters", "dam", "decameter|decametre|decametres|dekameter|dekameters", "10"),
     Unit("Hectometers", "hm", "hectometer|hectometre|hectometres", "100"),
     Unit("Kilometers", "km", "kilometer|kilometre|kilometres", "1000"),
@@ -107,7 +113,7 @@ constexpr TAliasStep Steps[] = {
     Unit("MilliLiters", "mL|ml", "milliliter|millilitre|millilitres", "1e-6"),
     Unit("CentiLiters", "cL|cl", "centiliter|centilitre|centilitres", "1e-5"),
     Unit("DeciLiters", "dL|dl", "deciliter|decilitre|decilitres", "1e-4"),
-    Unit("Liters", "L|l", "liter|litre|litres", "0.001"),
+    Prefixed("L|l", Unit("Liters", "L|l", "liter|litre|litres", "0.001")),
     Unit("DecaLiters", "daL|dal", "decaliter|decalitre|decalitres|dekaliter|dekaliters", "0.01"),
     Unit("HectoLiters", "hL|hl", "hectoliter|hectolitre|hectolitres", "0.1"),
     Unit("KiloLiters", "kL|kl", "kiloliter|kilolitre|kilolitres", "1"),
@@ -158,11 +164,11 @@ constexpr TAliasStep Steps[] = {
     Unit("Milligrams", "mg", "milligram|milligramme|milligrammes", "0.001"),
     Unit("Centigrams", "cg", "centigram|centigramme|centigrammes", "0.01"),
     Unit("Decigrams", "dg", "decigram|decigramme|decigrammes", "0.1"),
-    Unit("Grams", "g", "gram|gramme|grammes", "1"),
+    Prefixed("g", Unit("Grams", "g", "gram|gramme|grammes", "1")),
     Unit("Decagrams", "dag", "decagram|decagramme|decagrammes|dekagram|dekagrams", "10"),
     Unit("Hectograms", "hg", "hectogram|hectogramme|hectogrammes", "100"),
     Unit("Kilograms", "kg", "kilo|kilos|kilogram|kilogramme|kilogrammes", "1000"),
-    Unit("MetricTons", "t", "tonne|tonnes|metric ton", "1e6"),
+    Prefixed("t", Unit("MetricTons", "t", "tonne|tonnes|metric ton", "1e6")),
     Unit("Drams", "", "dr|dram", "1.7718451953125"),
     Unit("Grains", "", "gr|grain", "0.06479891"),
     Unit("Tons", "", "ton|short ton|short tons|US ton|US tons", "907184.74"),
@@ -173,14 +179,14 @@ constexpr TAliasStep Steps[] = {
 
     Family("Temperature", Temperature, "1"),
     Unit("Celsius", "C", "°C|degree Celsius|degrees Celsius|centigrade", "1", "273.15"),
-    Unit("Kelvin", "K", "kelvins", "1"),
+    Prefixed("K", Unit("Kelvin", "K", "kelvins", "1")),
     Unit("Fahrenheit", "F", "°F|degree Fahrenheit|degrees Fahrenheit", "5/9", "459.67*5/9"),
     Unit("Rankine", "R", "°R|degree Rankine|degrees Rankine", "5/9"),
     Unit("Reaumur", "", "°Ré|°Re|Réaumur|degree Reaumur|degrees Reaumur", "5/4", "273.15"),
 
     Family("Time", Time, "86400"),
     Unit("MilliSeconds", "ms", "msec|millisecond", "1/86400000"),
-    Unit("Seconds", "s", "sec|secs|second", "1/86400"),
+    Prefixed("s", Unit("Seconds", "s", "sec|secs|second", "1/86400")),
     Unit("Minutes", "min", "mins|minute", "1/1440"),
     Unit("Hours", "h", "hr|hrs|hour", "1/24"),
     Unit("Days", "d", "day", "1"),
@@ -252,15 +258,15 @@ constexpr TAliasStep Steps[] = {
     Family("Power", Power, "1000"),
     Unit("kW", "", "kilowatt|kilowatts", "1"),
     Unit("HP", "", "horsepower|bhp", "550*0.3048*0.45359237*9.80665/1000"),
-    Everyday("W", "", "watt|watts", "0.001"),
+    Prefixed("W", Everyday("W", "", "watt|watts", "0.001")),
     Everyday("MW", "", "megawatt|megawatts", "1000"),
 
     Family("Pressure", Pressure, "1"),
-    Unit("Pa", "", "pascal|pascals", "1"),
+    Prefixed("Pa", Unit("Pa", "", "pascal|pascals", "1")),
     Unit("kPa", "", "kilopascal|kilopascals", "1000"),
     Unit("IWG", "", "inH₂O|inH2O|in wg|inches of water|inches water gauge", "0.0254*9806.65"),
     Unit("InchHG", "", "inHg|inches of mercury", "0.0254*13595.1*9.80665"),
-    Unit("Bar", "", "bars", "100000"),
+    Prefixed("bar", Unit("Bar", "", "bars", "100000")),
     Unit("Atm", "", "atmosphere|atmospheres|standard atmosphere", "101325"),
     Unit("m head", "", "mH₂O|mH2O|meters of water|metres of water", "9806.65"),
     Unit("ft head", "", "ftH₂O|ftH2O|feet of water|feet head", "0.3048*9806.65"),
@@ -290,13 +296,13 @@ constexpr TAliasStep Steps[] = {
     Everyday("knots", "", "kt|knot", "1852/3600"),
 
     Family("Energy", Energy, "1000"),
-    Unit("Joules", "J", "joule", "0.001"),
+    Prefixed("J", Unit("Joules", "J", "joule", "0.001")),
     Unit("KJ", "kJ", "kilojoule|kilojoules", "1"),
     Unit("Btu", "", "Btus|British thermal unit|British thermal units", "1.05505585262"),
-    Everyday("Wh", "", "watt hour|watt hours", "3.6"),
+    Prefixed("Wh", Everyday("Wh", "", "watt hour|watt hours", "3.6")),
     Everyday("kWh", "", "kilowatt hour|kilowatt hours", "3600"),
     Everyday("MJ", "", "megajoule|megajoules", "1000"),
-    Everyday("cal", "", "calorie|calories", "0.0041868"),
+    Prefixed("cal", Everyday("cal", "", "calorie|calories", "0.0041868")),
     Everyday("kcal", "", "kilocalorie|kilocalories", "4.1868"),
     Everyday("therm", "", "therms|thm", "105480.4"),
     Everyday("ft·lbf", "", "foot pound|foot pounds|foot pound force",
@@ -308,7 +314,7 @@ constexpr TAliasStep Steps[] = {
     Unit("Btu·ft/h·ft²°F", "", "Btu·ft/(h·ft²·°F)", "1055.05585262*0.3048/3600/0.09290304*9/5"),
 
     EverydayFamily("Force", Force, "1"),
-    Everyday("N", "", "newton|newtons", "1"),
+    Prefixed("N", Everyday("N", "", "newton|newtons", "1")),
     Everyday("kN", "", "kilonewton|kilonewtons", "1000"),
     Everyday("lbf", "", "pound force|pounds force", "0.45359237*9.80665"),
     Everyday("kgf", "", "kp|kilogram force|kilograms force|kilopond|kiloponds", "9.80665"),
@@ -333,7 +339,7 @@ constexpr TAliasStep Steps[] = {
 
     EverydayFamily("Angle", Angle, "pi/180"),
     Everyday("Degrees", "", "°|deg|degree", "1"),
-    Everyday("Radians", "rad", "radian", "180/pi"),
+    Prefixed("rad", Everyday("Radians", "rad", "radian", "180/pi")),
     Everyday("Gradians", "", "gon|grad|grads|gradian|gons", "0.9"),
     Everyday("Turns", "", "rev|revs|revolution|revolutions|turn", "360"),
     Everyday("Arcminutes", "", "′|arcmin|arcminute|minute of arc|minutes of arc", "1/60"),

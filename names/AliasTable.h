@@ -37,6 +37,7 @@ struct TAliasStep {
     std::string_view Exact;
     std::string_view Zero;         // a temperature scale: its zero in kelvins, else empty
     algebra::TDimension Dimension; // Family: the dimension of each of its units
+    std::string_view Prefixed;     // Unit: its symbols that take the SI prefixes ("L|l"), if any
 };
 
 std::span<const TAliasStep> AliasTable();

@@ -1,0 +1,41 @@
+#pragma once
+// What one unit name means to the unit algebra: the declared unit it names, from the unit table
+// (names/AliasTable.h) and DeclaredUnits, as its dimension and exact factor.
+//
+// A name is read, in this order:
+//   1. as a declared name as written: a description, symbol or name of the unit table (separators,
+//      "²", "³", "µ" and "°" as the name index takes them: "N m" is "N·m"), or a symbol or name
+//      of DeclaredUnits but the symbols the clash table gives to the unit table ("F" stays
+//      Fahrenheit);
+//   2. as a prefix and a symbol that takes it, both exactly as written ("mPa", "µF", "MiB");
+//   3. as a declared name ignoring ASCII case ("KG", "mpa" for MPa), never as a prefixed one, and
+//      never for a name of one character, whose case is all it says ("k" is no K).
+// The first step that finds anything decides. Readings that give one unit (kW in Power and in
+// Heat Flow Rate) are one reading; a unit without an exact definition (a date, an exchange rate)
+// is no reading.
+
+#include "algebra/UnitReduction.h"
+#include "platform/Exception.h"
+
+#include <string_view>
+
+namespace menzar {
+
+// A name that names no unit, or several: "unknown unit 'k'", "'MM' may be any of: mm, Mm",
+// "'ton' names units of different sizes: Tons (Mass), Tons (Heat Flow Rate)".
+class EUnitNameError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+struct TUnitReading {
+    algebra::TUnitMeasure Measure;
+    // A unit of the unit table whose catalogue registers a rounded trade value for it, so that
+    // its family's line differs from the algebra's answer.
+    bool CatalogueDiffers = false;
+};
+
+// Raises EUnitNameError when the name names no unit or units of different sizes.
+TUnitReading ReadUnitName(std::string_view name);
+
+} // namespace menzar
