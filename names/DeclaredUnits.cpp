@@ -49,7 +49,7 @@ constexpr TDeclaredUnit Units[] = {
     Unit("eV", "electronvolt|electronvolts|electron volt|electron volts", Energy, "1.602176634e-19",
          TUnitSystem::AcceptedWithSi, TPrefixes::Si),
     Unit("erg", "ergs", Energy, "1e-7", TUnitSystem::Cgs, TPrefixes::None),
-    Unit("P", "poise", Time * Pressure, "0.1", TUnitSystem::Cgs, TPrefixes::Si),
+    Unit("P", "poise", Time* Pressure, "0.1", TUnitSystem::Cgs, TPrefixes::Si),
     Unit("St", "stokes", Area / Time, "1e-4", TUnitSystem::Cgs, TPrefixes::Si),
     Unit("Gs", "gauss", MagneticFlux / Area, "1e-4", TUnitSystem::Cgs, TPrefixes::None),
     Unit("Ah", "ampere hour|ampere hours|amp hour|amp hours", Charge, "3600",

@@ -213,4 +213,13 @@ TUnitReading ReadUnitName(std::string_view name) {
     throw EUnitNameError("unknown unit '" + std::string(name) + "'");
 }
 
+bool IsSpacedName(std::string_view text) {
+    const auto spaced = [](const TNamed& named) {
+        return named.Text.find(' ') != std::string_view::npos ||
+               named.Text.find("·") != std::string_view::npos;
+    };
+    return std::ranges::any_of(Index().Declared(text, false), spaced) ||
+           std::ranges::any_of(Index().Declared(text, true), spaced);
+}
+
 } // namespace menzar

@@ -38,4 +38,8 @@ struct TUnitReading {
 // Raises EUnitNameError when the name names no unit or units of different sizes.
 TUnitReading ReadUnitName(std::string_view name);
 
+// Whether the text is a declared name that itself holds a blank or a dot ("sq ft", "fl oz", "N m"
+// for N·m), as written or ignoring case; names that only run together are none ("m s" is no ms).
+bool IsSpacedName(std::string_view text);
+
 } // namespace menzar
