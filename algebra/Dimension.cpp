@@ -64,6 +64,10 @@ constexpr TNamedDimension NamedDimensions[] = {
     {Information / Time, "information/time"},
 };
 
+constexpr std::string_view QuantitySymbols[QuantityCount] = {
+    "m", "kg", "s", "A", "K", "mol", "cd", "rad", "EUR", "bit",
+};
+
 std::string Superscript(int exponent) {
     static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string text;
@@ -72,17 +76,29 @@ std::string Superscript(int exponent) {
     return text;
 }
 
-// The base quantities whose exponent has the sign `sign` (+1 or -1), as "length·mass²".
-std::string Factors(const TDimension& dimension, int sign, int& count) {
+// The base quantities whose exponent has the sign `sign` (+1 or -1) by their `names`, as
+// "length·mass²".
+std::string Factors(const TDimension& dimension, int sign,
+                    const std::string_view (&names)[QuantityCount], int& count) {
     std::string text;
     count = 0;
     for (std::size_t q = 0; q < QuantityCount; ++q) {
         const int exponent = dimension.Exponent(static_cast<TQuantity>(q)) * sign;
         if (exponent <= 0) continue;
-        text.append(count++ == 0 ? "" : "·").append(QuantityNames[q]);
+        text.append(count++ == 0 ? "" : "·").append(names[q]);
         if (exponent > 1) text.append(Superscript(exponent));
     }
     return text;
+}
+
+// The dimension as a quotient of products of the base quantities' `names`.
+std::string Quotient(const TDimension& dimension, const std::string_view (&names)[QuantityCount]) {
+    int above = 0, below = 0;
+    const std::string numerator = Factors(dimension, 1, names, above);
+    const std::string denominator = Factors(dimension, -1, names, below);
+    if (below == 0) return above == 0 ? "1" : numerator;
+    return (above == 0 ? std::string("1") : numerator) + "/" +
+           (below > 1 ? "(" + denominator + ")" : denominator);
 }
 
 } // namespace
@@ -94,12 +110,11 @@ void RaiseExponentBeyondBound() {
 std::string TDimension::Name() const {
     for (const TNamedDimension& named : NamedDimensions)
         if (named.Dimension == *this) return std::string(named.Name);
-    int above = 0, below = 0;
-    const std::string numerator = Factors(*this, 1, above);
-    const std::string denominator = Factors(*this, -1, below);
-    if (below == 0) return numerator;
-    return (above == 0 ? std::string("1") : numerator) + "/" +
-           (below > 1 ? "(" + denominator + ")" : denominator);
+    return Quotient(*this, QuantityNames);
+}
+
+std::string TDimension::CoherentUnit() const {
+    return Quotient(*this, QuantitySymbols);
 }
 
 } // namespace menzar::algebra

@@ -61,6 +61,9 @@ public:
     // What the dimension is called in messages: "power", "mass/volume", "length/time²"; one
     // without a name of its own is written from its base quantities ("length·mass/time").
     std::string Name() const;
+    // The coherent unit of the dimension, written with the base units' symbols: "kg/m³", "m·s";
+    // "1" for the dimensionless. The counted quantities are written "rad", "EUR" and "bit".
+    std::string CoherentUnit() const;
 
 private:
     static constexpr std::int8_t Checked(int exponent) {

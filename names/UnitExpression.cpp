@@ -317,6 +317,10 @@ TUnitExpression ReadUnitExpression(std::string_view text) {
             expression.CatalogueDiffers.push_back(factor.Name);
     }
     expression.Unit = algebra::Reduce(std::move(written), powers);
+    if (expression.Unit.TemperatureDifference)
+        for (const TFactor& factor : factors)
+            if (!factor.Reading.Measure.Zero.IsZero())
+                expression.TemperatureDifferences.push_back(factor.Name);
     return expression;
 }
 

@@ -34,6 +34,9 @@ struct TUnitExpression {
     algebra::TReducedUnit Unit;
     // The names, as typed, of units whose family's line shows a rounded trade value.
     std::vector<std::string> CatalogueDiffers;
+    // The names, as typed, of temperature scales with a zero of their own that stand in a compound
+    // and so count as differences ("°C" in "W/(m·°C)").
+    std::vector<std::string> TemperatureDifferences;
 };
 
 // Raises EUnitExpressionError, EUnitNameError for a name that names no unit or several, and

@@ -6,6 +6,7 @@
 #include "names/NameKey.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,9 +14,11 @@
 namespace menzar {
 namespace {
 
-// A declared unit as the algebra reads it. Label names it in messages.
+// A declared unit as the algebra reads it. Label names it in messages; Description is empty for
+// the units that no family holds.
 struct TDeclared {
     std::string Label;
+    std::string_view Description;
     TUnitReading Reading;
 };
 
@@ -97,6 +100,7 @@ public:
     }
 
     const TDeclared& Unit(std::size_t unit) const { return units_[unit]; }
+    std::span<const TDeclared> Units() const { return units_; }
 
 private:
     void AddUnitTable() {
@@ -117,6 +121,7 @@ private:
                                                                   : algebra::ExactValue(step.Zero)};
             const std::size_t unit = units_.size();
             units_.push_back({std::string(step.Description) + " (" + std::string(family) + ")",
+                              step.Description,
                               {measure, IsTradeValue(family, step.Description)}});
             AddName(step.Description, unit);
             ForEachName(step.Symbols, [&](std::string_view symbol) { AddName(symbol, unit); });
@@ -132,6 +137,7 @@ private:
             const std::size_t unit = units_.size();
             const std::string_view display = declared.Symbols.substr(0, declared.Symbols.find('|'));
             units_.push_back({std::string(display),
+                              {},
                               {{declared.Dimension, algebra::ExactValue(declared.Exact), 0}}});
             ForEachName(declared.Symbols, [&](std::string_view symbol) {
                 if (!IsShadowed(symbol)) AddName(symbol, unit);
@@ -211,6 +217,17 @@ TUnitReading ReadUnitName(std::string_view name) {
         if (const std::vector<TNamed> found = index.Declared(name, true); !found.empty())
             return OneOf(name, found, true);
     throw EUnitNameError("unknown unit '" + std::string(name) + "'");
+}
+
+std::vector<TFamilyUnit> FamilyUnitsOf(const algebra::TDimension& dimension) {
+    std::vector<TFamilyUnit> units;
+    for (const TDeclared& unit : Index().Units()) {
+        if (unit.Description.empty() || unit.Reading.Measure.Dimension != dimension ||
+            std::ranges::find(units, unit.Description, &TFamilyUnit::Description) != units.end())
+            continue;
+        units.push_back({unit.Description, unit.Reading});
+    }
+    return units;
 }
 
 bool IsSpacedName(std::string_view text) {

@@ -18,6 +18,7 @@
 #include "platform/Exception.h"
 
 #include <string_view>
+#include <vector>
 
 namespace menzar {
 
@@ -37,6 +38,16 @@ struct TUnitReading {
 
 // Raises EUnitNameError when the name names no unit or units of different sizes.
 TUnitReading ReadUnitName(std::string_view name);
+
+// A unit of the unit table: its description and what it is.
+struct TFamilyUnit {
+    std::string_view Description;
+    TUnitReading Reading;
+};
+
+// The units of the unit table that measure `dimension` and have an exact definition, in table
+// order, each description once ("kW" is in two families).
+std::vector<TFamilyUnit> FamilyUnitsOf(const algebra::TDimension& dimension);
 
 // Whether the text is a declared name that itself holds a blank or a dot ("sq ft", "fl oz", "N m"
 // for N·m), as written or ignoring case; names that only run together are none ("m s" is no ms).

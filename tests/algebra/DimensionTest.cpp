@@ -10,6 +10,24 @@ namespace {
 
 using namespace dimensions;
 
+TEST(Dimension, CoherentUnits) {
+    const struct {
+        TDimension dimension;
+        const char* unit;
+    } rows[] = {
+        {Mass / Volume, "kg/m³"},
+        {Length * Time, "m·s"},
+        {One, "1"},
+        {Frequency, "1/s"},
+        {Force, "m·kg/s²"},
+        {Angle / Time, "rad/s"},
+        {Information / Time, "bit/s"},
+        {Power / (Length * Temperature), "m·kg/(s³·K)"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.dimension.CoherentUnit(), row.unit);
+}
+
 TEST(Dimension, Names) {
     const struct {
         TDimension dimension;

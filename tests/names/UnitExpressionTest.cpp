@@ -95,6 +95,10 @@ TEST(UnitExpression, TemperaturesArePointsAloneAndDifferencesInCompounds) {
     const algebra::TReducedUnit compound = ReadUnitExpression("W/(m·°C)").Unit;
     EXPECT_FALSE(compound.PointZero.has_value());
     EXPECT_TRUE(compound.TemperatureDifference);
+    EXPECT_EQ(ReadUnitExpression("Btu/(hr·ft²·degF)").TemperatureDifferences,
+              std::vector<std::string>{"degF"});
+    EXPECT_TRUE(ReadUnitExpression("W/(m·K)").TemperatureDifferences.empty());
+    EXPECT_TRUE(ReadUnitExpression("°F").TemperatureDifferences.empty());
 }
 
 TEST(UnitExpression, NamesWhoseLinesShowTradeValues) {
