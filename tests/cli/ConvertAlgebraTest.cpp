@@ -82,6 +82,7 @@ TEST(ConvertAlgebra, Errors) {
         {{"1", "g/cm³", "lb/ftx"}, "unknown unit 'ftx'"},
         // Plain names keep the name lookup's errors.
         {{"1", "Meterz"}, "unknown unit 'Meterz'; did you mean: Meters?"},
+        {{"1", "Meterz", "ft"}, "unknown unit 'Meterz'; did you mean: Meters?"},
         {{"1", "kg/m³", "W"}, "no family has both 'kg/m³' and 'W'"},
         {{"1", "ton/h", "kg/s"},
          "'ton' names units of different sizes: Tons (Mass), Tons (Heat Flow Rate)"},
