@@ -10,6 +10,7 @@ constexpr algebra::TDimension Resistance = Voltage / Current;
 constexpr algebra::TDimension Capacitance = Charge / Voltage;
 constexpr algebra::TDimension MagneticFlux = Voltage * Time;
 constexpr algebra::TDimension LuminousFlux = Luminosity * SolidAngle;
+constexpr algebra::TDimension Viscosity = Pressure * Time;
 
 constexpr TDeclaredUnit Unit(std::string_view symbols, std::string_view names,
                              algebra::TDimension dimension, std::string_view exact,
@@ -49,7 +50,7 @@ constexpr TDeclaredUnit Units[] = {
     Unit("eV", "electronvolt|electronvolts|electron volt|electron volts", Energy, "1.602176634e-19",
          TUnitSystem::AcceptedWithSi, TPrefixes::Si),
     Unit("erg", "ergs", Energy, "1e-7", TUnitSystem::Cgs, TPrefixes::None),
-    Unit("P", "poise", Time* Pressure, "0.1", TUnitSystem::Cgs, TPrefixes::Si),
+    Unit("P", "poise", Viscosity, "0.1", TUnitSystem::Cgs, TPrefixes::Si),
     Unit("St", "stokes", Area / Time, "1e-4", TUnitSystem::Cgs, TPrefixes::Si),
     Unit("Gs", "gauss", MagneticFlux / Area, "1e-4", TUnitSystem::Cgs, TPrefixes::None),
     Unit("Ah", "ampere hour|ampere hours|amp hour|amp hours", Charge, "3600",
