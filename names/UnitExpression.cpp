@@ -279,11 +279,16 @@ bool OperatorAtAnEnd(std::string_view text) {
     return !characters.empty() && (isOperator(characters.front()) || isOperator(characters.back()));
 }
 
-// The whole text as one declared name, when it is one (never names run together by blanks).
+// Whether the text holds a character that the name index leaves out of names.
+bool HoldsSeparator(std::string_view text) {
+    return text.find_first_of(" \t*-.") != std::string_view::npos ||
+           text.find("·") != std::string_view::npos || text.find("⋅") != std::string_view::npos;
+}
+
+// The whole text as one declared name, when it is one: never names run together by separators
+// ("m·s" is no ms, "m s" neither).
 std::optional<TUnitReading> WholeName(std::string_view text) {
-    if (OperatorAtAnEnd(text) ||
-        (text.find_first_of(" \t") != std::string_view::npos && !IsSpacedName(text)))
-        return std::nullopt;
+    if (OperatorAtAnEnd(text) || (HoldsSeparator(text) && !IsSpacedName(text))) return std::nullopt;
     try {
         return ReadUnitName(text);
     } catch (const EUnitNameError&) {

@@ -35,6 +35,15 @@ TEST(ConvertAlgebra, Answers) {
          "1 W/(m·°C) = 0.577789 Btu/(hr·ft·°F) (°C and °F as temperature differences)\n"},
         {{"60", "rpm", "Hz"}, "60 rpm = 1 Hz (one revolution counted as one cycle)\n"},
         {{"1", "Hz", "rad/s"}, "1 Hz = 6.28319 rad/s (one revolution counted as one cycle)\n"},
+        {{"2.5", "kW-h", "MJ"}, "2.5 kW·h = 9 MJ\n"},
+        // Two units side by side split at the blank that leaves one dimension on both sides;
+        // where none does, the blanks multiply.
+        {{"6 ft m"}, "6 Feet = 1.8288 Meters\n"},
+        {{"1 m in"}, "1 Meters = 39.3701 Inches\n"},
+        {{"1 N m ft lbf"}, "1 N m = 0.737562 ft lbf\n"},
+        {{"1 kg m/s2 lbf"}, "1 kg·m/s² = 0.224809 lbf\n"},
+        {{"2 m s"}, "2 m·s\n"},
+        {{"2", "m·s"}, "2 m·s\n"},
         // Names of different families that meet through their dimension.
         {{"1", "J", "N·m"}, "1 J = 1 N·m\n"},
         // Without TO: the units a family holds of the dimension, else the coherent SI unit.
@@ -44,7 +53,7 @@ TEST(ConvertAlgebra, Answers) {
         // Declared names of one family keep the family's line, trade values included.
         {{"1", "psi", "Pa"}, "1 psi = 6895 Pa\n"},
         {{"1", "lb/ft³", "kg/m³"}, "1 lb/ft³ = 16.02 kg/m³\n"},
-        {{"2.5", "kW-h", "MJ"}, "2.5 kWh = 9 MJ\n"},
+
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.args.back()));
@@ -79,6 +88,7 @@ TEST(ConvertAlgebra, Errors) {
         {{"1", "g/cm³", "W"}, "cannot convert g/cm³ (mass/volume) to W (power)"},
         {{"1", "kHz", "m"}, "cannot convert kHz (frequency) to m (length)"},
         {{"1", "kg/", "g"}, "missing unit in 'kg/'"},
+        {{"10 k m"}, "unknown unit 'k'"},
         {{"1", "g/cm³", "lb/ftx"}, "unknown unit 'ftx'"},
         // Plain names keep the name lookup's errors.
         {{"1", "Meterz"}, "unknown unit 'Meterz'; did you mean: Meters?"},

@@ -53,7 +53,7 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         {"(m/s)/s", "length/time²", 1, "m/(s·s)"},
         {"m/(s/s)", "length", 1, "m·s/s"},
         // "-" between names joins them; before digits it is an exponent's sign.
-        {"kW-h", "energy", 3.6e6, "kW-h"}, // kWh as a whole
+        {"kW-h", "energy", 3.6e6, "kW·h"},
         {"kN-h", "length·mass/time", 3.6e6, "kN·h"},
         {"ft-lb", "length·mass", 0.138254954376, "ft·lb"},
         {"s-1", "frequency", 1, "1/s"},
@@ -66,6 +66,7 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         {"m^0", "dimensionless", 1, "1"},
         // Blanks multiply, but never run names together; a name that holds a blank is one.
         {"m s", "length·time", 1, "m·s"},
+        {"m·s", "length·time", 1, "m·s"}, // not ms, which the index would read
         {"kg m/s2", "force", 1, "kg·m/s²"},
         {"sq ft", "area", 0.09290304, "sq ft"},
         {"sq ft/s", "length²/time", 0.09290304, "sq ft/s"},
