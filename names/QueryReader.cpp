@@ -180,11 +180,10 @@ TQueryText WithNamesApart(TQueryText query) {
     const std::string_view names = query.From;
     // Each split reads both sides, so only texts of a length names have are split.
     if (query.To || names.size() > LongestSplitNames || IsNameAsWritten(names)) return query;
+    // A blank inside parentheses leaves a side unbalanced, which reads as no unit.
     std::vector<TSplit> splits;
-    int depth = 0;
     for (std::size_t i = 1; i < names.size(); ++i) {
-        depth += names[i - 1] == '(' ? 1 : names[i - 1] == ')' ? -1 : 0;
-        if (depth != 0 || !IsBlank(names[i - 1]) || IsBlank(names[i])) continue;
+        if (!IsBlank(names[i - 1]) || IsBlank(names[i])) continue;
         std::size_t fromEnd = i - 1;
         while (fromEnd > 0 && IsBlank(names[fromEnd - 1]))
             --fromEnd;
