@@ -37,6 +37,9 @@ struct TQueryText {
 // one, and the converter shows "Cannot parse value" for it.
 bool IsNumberText(std::string_view text);
 
+// Whether the word is a VALUE glued to the unit that follows it ("6ft", "-40°C").
+bool IsGluedValue(std::string_view word);
+
 // Whether the word connects FROM and TO: "to", "in", "into" (ASCII letters in any case) or "->".
 bool IsConnectingWord(std::string_view word);
 

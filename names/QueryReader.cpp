@@ -96,27 +96,32 @@ struct TSplit {
 // algebra reads it (a date, an exchange rate or a reciprocal scale it does not).
 struct TSide {
     bool Name = false;
-    std::optional<algebra::TDimension> Dimension;
+    std::optional<algebra::TReducedUnit> Unit;
 };
 
 TSide SideOf(std::string_view text) {
     TSide side{IsNameAsWritten(text), std::nullopt};
     try {
-        side.Dimension = ReadUnitExpression(text).Unit.Dimension;
+        side.Unit = ReadUnitExpression(text).Unit;
     } catch (const Exception&) {
         // no unit the algebra reads
     }
     return side;
 }
 
-// Whether two texts are units that convert: of one dimension, or names of the index both when
-// the algebra reads either not.
+// Whether two texts are units that convert one into the other (of one dimension, or rates one
+// revolution apart: rpm and Hz), or names of the index both when the algebra reads either not.
 bool MeetAsUnits(std::string_view from, std::string_view to) {
     const TSide a = SideOf(from);
-    if (!a.Name && !a.Dimension) return false;
+    if (!a.Name && !a.Unit) return false;
     const TSide b = SideOf(to);
-    if (a.Dimension && b.Dimension) return *a.Dimension == *b.Dimension;
-    return a.Name && b.Name;
+    if (!a.Unit || !b.Unit) return a.Name && b.Name;
+    try {
+        algebra::Convert(1, *a.Unit, *b.Unit);
+        return true;
+    } catch (const algebra::EDimensionError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -127,6 +132,10 @@ bool IsNumberText(std::string_view text) {
     } catch (const EOverflow&) {
         return true;
     }
+}
+
+bool IsGluedValue(std::string_view word) {
+    return GluedNumberLength(word) != 0;
 }
 
 bool IsConnectingWord(std::string_view word) {

@@ -40,6 +40,8 @@ TEST(ConvertAlgebra, Answers) {
         // where none does, the blanks multiply.
         {{"6 ft m"}, "6 Feet = 1.8288 Meters\n"},
         {{"1 m in"}, "1 Meters = 39.3701 Inches\n"},
+        {{"6ft", "m"}, "6 Feet = 1.8288 Meters\n"}, // a glued VALUE makes the words a query
+        {{"60 rpm Hz"}, "60 rpm = 1 Hz (one revolution counted as one cycle)\n"},
         {{"1 N m ft lbf"}, "1 N m = 0.737562 ft lbf\n"},
         {{"1 kg m/s2 lbf"}, "1 kg·m/s² = 0.224809 lbf\n"},
         {{"2 m s"}, "2 m·s\n"},

@@ -39,6 +39,8 @@ TEST(NameShape, TwoUnitsSideBySideSplit) {
         {"kg m/s2 lbf", "kg m/s2", "lbf"},
         {"W/(m K) Btu/(h ft °F)", "W/(m K)", "Btu/(h ft °F)"},
         {"USD EUR", "USD", "EUR"}, // names the algebra reads not
+        {"rpm Hz", "rpm", "Hz"},   // rates one revolution apart
+        {"°F C", "°F", "C"},       // temperature points
         {"m s", "m s", std::nullopt},
         {"kg m/s2", "kg m/s2", std::nullopt},
         {"k m", "k m", std::nullopt},
