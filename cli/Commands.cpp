@@ -11,6 +11,8 @@
 #include "cli/NameLookup.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "names/UnitExpression.h"
+#include "names/UnitReading.h"
 #include "numtext/NumberText.h"
 #include "platform/ProgramFile.h"
 
@@ -167,17 +169,23 @@ TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError
     if (command.Family ||
         ResolveUnits(command.From, command.To, std::nullopt).Outcome == TResolveOutcome::Ambiguous)
         throw nameError;
+    const auto unlessExpression = [&] {
+        if (!IsExpression(command.From) && !(command.To && IsExpression(*command.To)))
+            throw nameError;
+    };
+    const double value = TryParseNumber(command.Value).value_or(0);
     TAlgebraAnswer answer;
     try {
-        const double value = TryParseNumber(command.Value).value_or(0);
         answer = AnswerByAlgebra(command.Value, value, command.From, command.To, command.Digits);
     } catch (const algebra::EDimensionError&) {
         if (!UnitsCalled(command.From).empty() && !UnitsCalled(*command.To).empty())
             throw nameError;
         throw;
-    } catch (const Exception&) {
-        if (!IsExpression(command.From) && !(command.To && IsExpression(*command.To)))
-            throw nameError;
+    } catch (const EUnitNameError&) {
+        unlessExpression();
+        throw;
+    } catch (const EUnitExpressionError&) {
+        unlessExpression();
         throw;
     }
     std::vector<std::string> lines;

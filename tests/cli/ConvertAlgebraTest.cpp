@@ -91,6 +91,7 @@ TEST(ConvertAlgebra, Errors) {
         {{"1", "kHz", "m"}, "cannot convert kHz (frequency) to m (length)"},
         {{"1", "kg/", "g"}, "missing unit in 'kg/'"},
         {{"10 k m"}, "unknown unit 'k'"},
+        {{"1e999", "kHz", "Hz"}, "Floating point overflow"}, // not taken for a name error
         {{"1", "g/cm³", "lb/ftx"}, "unknown unit 'ftx'"},
         // Plain names keep the name lookup's errors.
         {{"1", "Meterz"}, "unknown unit 'Meterz'; did you mean: Meters?"},
