@@ -163,8 +163,9 @@ bool IsExpression(std::string_view unit) {
 
 // A query that no family's line answers, answered by the unit algebra. The name lookup's error
 // stands for a query in one family and for names of several families; where the algebra cannot
-// answer either, it stands for plain names (with their close names) and for two names of the
-// index of different dimensions ("no family has both"); an expression gets the algebra's error.
+// answer either, it stands for plain names it knows not (with their close names) and for two
+// names of the index of different dimensions ("no family has both"); an expression, and a name
+// of several units ignoring case ("MM"), get the algebra's error.
 TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError) {
     if (command.Family ||
         ResolveUnits(command.From, command.To, std::nullopt).Outcome == TResolveOutcome::Ambiguous)
@@ -181,7 +182,7 @@ TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError
         if (!UnitsCalled(command.From).empty() && !UnitsCalled(*command.To).empty())
             throw nameError;
         throw;
-    } catch (const EUnitNameError&) {
+    } catch (const EUnknownUnitName&) {
         unlessExpression();
         throw;
     } catch (const EUnitExpressionError&) {

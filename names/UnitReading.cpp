@@ -212,11 +212,11 @@ TUnitReading ReadUnitName(std::string_view name) {
             return readings.front();
         throw EUnitNameError("'" + std::string(name) + "' names units of different sizes");
     }
-    // One character is a symbol whose case is all it says ("k" is no kelvin).
-    if (name.size() > 1)
+    // A small letter alone says its case ("k" is no kelvin); a capital may be typed for it.
+    if (name.size() > 1 || (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z'))
         if (const std::vector<TNamed> found = index.Declared(name, true); !found.empty())
             return OneOf(name, found, true);
-    throw EUnitNameError("unknown unit '" + std::string(name) + "'");
+    throw EUnknownUnitName("unknown unit '" + std::string(name) + "'");
 }
 
 std::vector<TFamilyUnit> FamilyUnitsOf(const algebra::TDimension& dimension) {

@@ -8,8 +8,9 @@
 //      of DeclaredUnits but the symbols the clash table gives to the unit table ("F" stays
 //      Fahrenheit);
 //   2. as a prefix and a symbol that takes it, both exactly as written ("mPa", "µF", "MiB");
-//   3. as a declared name ignoring ASCII case ("KG", "mpa" for MPa), never as a prefixed one, and
-//      never for a name of one character, whose case is all it says ("k" is no K).
+//   3. as a declared name ignoring ASCII case ("KG", "mpa" for MPa), never as a prefixed one; a
+//      name of one character only as a capital typed for a small letter ("M" for m), since a
+//      small letter says its case ("k" is no K).
 // The first step that finds anything decides. Readings that give one unit (kW in Power and in
 // Heat Flow Rate) are one reading; a unit without an exact definition (a date, an exchange rate)
 // is no reading.
@@ -29,6 +30,12 @@ public:
     using Exception::Exception;
 };
 
+// A name that names no unit at all: "unknown unit 'k'".
+class EUnknownUnitName : public EUnitNameError {
+public:
+    using EUnitNameError::EUnitNameError;
+};
+
 struct TUnitReading {
     algebra::TUnitMeasure Measure;
     // A unit of the unit table whose catalogue registers a rounded trade value for it, so that
@@ -36,7 +43,8 @@ struct TUnitReading {
     bool CatalogueDiffers = false;
 };
 
-// Raises EUnitNameError when the name names no unit or units of different sizes.
+// Raises EUnknownUnitName when the name names no unit, EUnitNameError when it names units of
+// different sizes or, ignoring case, several units.
 TUnitReading ReadUnitName(std::string_view name);
 
 // A unit of the unit table: its description and what it is.

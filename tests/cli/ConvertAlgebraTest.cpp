@@ -41,6 +41,10 @@ TEST(ConvertAlgebra, Answers) {
         {{"6 ft m"}, "6 Feet = 1.8288 Meters\n"},
         {{"1 m in"}, "1 Meters = 39.3701 Inches\n"},
         {{"6ft", "m"}, "6 Feet = 1.8288 Meters\n"}, // a glued VALUE makes the words a query
+        // Names in capitals.
+        {{"100 KG in LB"}, "100 KG = 220.462 LB\n"},
+        {{"6 FT IN M"}, "6 FT = 1.8288 M\n"},
+        {{"1 mpa in psi"}, "1 MPa = 145.033 psi\n"},
         {{"60 rpm Hz"}, "60 rpm = 1 Hz (one revolution counted as one cycle)\n"},
         {{"1 N m ft lbf"}, "1 N m = 0.737562 ft lbf\n"},
         {{"1 kg m/s2 lbf"}, "1 kg·m/s² = 0.224809 lbf\n"},
@@ -91,6 +95,7 @@ TEST(ConvertAlgebra, Errors) {
         {{"1", "kHz", "m"}, "cannot convert kHz (frequency) to m (length)"},
         {{"1", "kg/", "g"}, "missing unit in 'kg/'"},
         {{"10 k m"}, "unknown unit 'k'"},
+        {{"1 MM in m"}, "'MM' may be any of: mm, Mm"},
         {{"1e999", "kHz", "Hz"}, "Floating point overflow"}, // not taken for a name error
         {{"1", "g/cm³", "lb/ftx"}, "unknown unit 'ftx'"},
         // Plain names keep the name lookup's errors.

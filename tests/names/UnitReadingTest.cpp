@@ -86,6 +86,8 @@ TEST(UnitReading, NamesAndPrefixes) {
         {"mpa", "pressure", 1e6},
         {"BTU", "energy", 1055.05585262},
         {"MS", "electric conductance", 1e6}, // prefixed as written: megasiemens
+        {"M", "length", 1},                  // a capital typed for a small letter
+        {"G", "mass", 0.001},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -116,7 +118,7 @@ TEST(UnitReading, Errors) {
         const char* message;
     } rows[] = {
         {"k", "unknown unit 'k'"}, // one character is never read ignoring case
-        {"G", "unknown unit 'G'"},
+        {"I", "unknown unit 'I'"},
         {"kkg", "unknown unit 'kkg'"},
         {"Kim", "unknown unit 'Kim'"},   // binary prefixes only on bits and bytes
         {"KiPa", "unknown unit 'KiPa'"}, // likewise
