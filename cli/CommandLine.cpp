@@ -49,7 +49,7 @@ int DigitsNamed(std::string_view text) {
 }
 
 bool IsQuery(const std::vector<std::string_view>& operands) {
-    if (operands.size() == 1) return true;
+    if (operands.size() == 1 || IsGluedValue(operands.front())) return true;
     if (operands.size() == 3 && IsNumberText(operands.front())) return false;
     return operands.size() > 2 &&
            std::any_of(operands.begin() + 1, operands.end() - 1, IsConnectingWord);

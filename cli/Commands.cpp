@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "algebra/UnitReduction.h"
+#include "app/AlgebraAnswer.h"
 #include "app/ConversionModules.h"
 #include "app/ConverterLogic.h"
 #include "app/VersionInfo.h"
@@ -9,6 +11,8 @@
 #include "cli/NameLookup.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "names/UnitExpression.h"
+#include "names/UnitReading.h"
 #include "numtext/NumberText.h"
 #include "platform/ProgramFile.h"
 
@@ -147,12 +151,78 @@ struct TAnswer {
     TExitStatus Status;
 };
 
+// Whether a unit is written as an expression: with an operator, a parenthesis, a power or a blank.
+bool IsExpression(std::string_view unit) {
+    constexpr std::string_view Marks[] = {
+        "/",      "*",      "^",      "(",      ")",      "-",      " ",
+        "\t",     "·",      "⋅",      "¹",      "²",      "³",      "\u2070",
+        "\u2074", "\u2075", "\u2076", "\u2077", "\u2078", "\u2079", "\u207B"};
+    return std::ranges::any_of(
+        Marks, [&](std::string_view mark) { return unit.find(mark) != std::string_view::npos; });
+}
+
+// A query that no family's line answers, answered by the unit algebra. The name lookup's error
+// stands for a query in one family and for names of several families; where the algebra cannot
+// answer either, it stands for plain names it knows not (with their close names) and for two
+// names of the index of different dimensions ("no family has both"); an expression, and a name
+// of several units ignoring case ("MM"), get the algebra's error.
+TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError) {
+    if (command.Family ||
+        ResolveUnits(command.From, command.To, std::nullopt).Outcome == TResolveOutcome::Ambiguous)
+        throw nameError;
+    const auto unlessExpression = [&] {
+        if (!IsExpression(command.From) && !(command.To && IsExpression(*command.To)))
+            throw nameError;
+    };
+    const double value = TryParseNumber(command.Value).value_or(0);
+    TAlgebraAnswer answer;
+    try {
+        answer = AnswerByAlgebra(command.Value, value, command.From, command.To, command.Digits);
+    } catch (const algebra::EDimensionError&) {
+        if (!UnitsCalled(command.From).empty() && !UnitsCalled(*command.To).empty())
+            throw nameError;
+        throw;
+    } catch (const EUnknownUnitName&) {
+        unlessExpression();
+        throw;
+    } catch (const EUnitExpressionError&) {
+        unlessExpression();
+        throw;
+    }
+    std::vector<std::string> lines;
+    std::vector<TJsonObject> results;
+    for (const TAlgebraResult& result : answer.Results) {
+        lines.push_back(result.Text);
+        results.push_back(TJsonObject()
+                              .Add("text", result.Text)
+                              .Add("value", result.Value)
+                              .Add("unit", result.Unit));
+    }
+    TJsonObject json;
+    json.Add("value", command.Value).Add("from", answer.From);
+    if (answer.Sentence) {
+        lines = {*answer.Sentence};
+        json.Add("to", answer.Results.front().Unit)
+            .Add("sentence", *answer.Sentence)
+            .Add("result", results.front());
+    } else {
+        json.Add("lines", lines).Add("results", results);
+    }
+    json.Add("catalogue_differs", answer.CatalogueDiffers);
+    return {lines, json, ExitComplete};
+}
+
 TAnswer Convert(TSession& session, TCommand command) {
     if (command.Query) ReadQueryInto(command, *command.Query);
     if (!IsNumberText(command.Value)) throw ECommandError("not a number: " + Quoted(command.Value));
     const std::optional<TConvFamily> family =
         command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
-    const TNamedUnits units = UnitsNamed(command.From, command.To, family);
+    TNamedUnits units;
+    try {
+        units = UnitsNamed(command.From, command.To, family);
+    } catch (const ECommandError& error) {
+        return ConvertByAlgebra(command, error);
+    }
 
     TConverter converter(command.Value, command.Digits);
     converter.PickFamily(units.Family);

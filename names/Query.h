@@ -37,6 +37,9 @@ struct TQueryText {
 // one, and the converter shows "Cannot parse value" for it.
 bool IsNumberText(std::string_view text);
 
+// Whether the word is a VALUE glued to the unit that follows it ("6ft", "-40°C").
+bool IsGluedValue(std::string_view word);
+
 // Whether the word connects FROM and TO: "to", "in", "into" (ASCII letters in any case) or "->".
 bool IsConnectingWord(std::string_view word);
 
@@ -45,9 +48,13 @@ bool IsConnectingWord(std::string_view word);
 // before 'to'") or after it ("missing TO after 'to'").
 TQueryText ReadQuery(std::string_view text);
 
-// The query with two names standing side by side split into FROM and TO ("350 °F C",
-// "60 mph km/h", "1 sq ft sq m"): when it has no TO and its FROM is no name of the index, FROM is
-// split at the last blank that leaves a name on both sides. Any other query comes back as it was.
+// The query with two units standing side by side split into FROM and TO ("350 °F C",
+// "60 mph km/h", "1 sq ft sq m", "6 ft m", "1 N m ft lbf"): when it has no TO and its FROM is no
+// name of the index as written (names/NameShape.h), FROM is split at the blank outside
+// parentheses that leaves two units of one dimension, or two names of the index where the unit
+// algebra reads either not. Where no blank does, the query comes back as it was, and its blanks
+// multiply ("2 m s" is 2 m·s). Raises EQueryError when two blanks do: "'…' reads two ways: 'a' to
+// 'b c', or 'a b' to 'c'; write 'to' between the units".
 TQueryText WithNamesApart(TQueryText query);
 
 // How far the names of a query lead among the registered units.

@@ -1,10 +1,13 @@
 #include "names/Query.h"
 
 #include "names/NameIndex.h"
+#include "names/NameShape.h"
+#include "names/UnitExpression.h"
 
 #include "numtext/NumberText.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace menzar {
@@ -83,6 +86,44 @@ bool IsIn(std::string_view word) {
     return IsWord(word, "in");
 }
 
+// FROM and TO of a query whose FROM held both.
+struct TSplit {
+    std::string_view From;
+    std::string_view To;
+};
+
+// What one side of a split is: a name of the index as written, and what it measures when the
+// algebra reads it (a date, an exchange rate or a reciprocal scale it does not).
+struct TSide {
+    bool Name = false;
+    std::optional<algebra::TReducedUnit> Unit;
+};
+
+TSide SideOf(std::string_view text) {
+    TSide side{IsNameAsWritten(text), std::nullopt};
+    try {
+        side.Unit = ReadUnitExpression(text).Unit;
+    } catch (const Exception&) {
+        // no unit the algebra reads
+    }
+    return side;
+}
+
+// Whether two texts are units that convert one into the other (of one dimension, or rates one
+// revolution apart: rpm and Hz), or names of the index both when the algebra reads either not.
+bool MeetAsUnits(std::string_view from, std::string_view to) {
+    const TSide a = SideOf(from);
+    if (!a.Name && !a.Unit) return false;
+    const TSide b = SideOf(to);
+    if (!a.Unit || !b.Unit) return a.Name && b.Name;
+    try {
+        algebra::Convert(1, *a.Unit, *b.Unit);
+        return true;
+    } catch (const algebra::EDimensionError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool IsNumberText(std::string_view text) {
@@ -91,6 +132,10 @@ bool IsNumberText(std::string_view text) {
     } catch (const EOverflow&) {
         return true;
     }
+}
+
+bool IsGluedValue(std::string_view word) {
+    return GluedNumberLength(word) != 0;
 }
 
 bool IsConnectingWord(std::string_view word) {
@@ -142,20 +187,26 @@ TQueryText ReadQuery(std::string_view text) {
 
 TQueryText WithNamesApart(TQueryText query) {
     const std::string_view names = query.From;
-    // Each split looks both sides up, so only texts of a length names have are split.
-    if (query.To || names.size() > LongestSplitNames || !UnitsCalled(names).empty()) return query;
-    for (std::size_t i = names.size(); i-- > 1;) {
+    // Each split reads both sides, so only texts of a length names have are split.
+    if (query.To || names.size() > LongestSplitNames || IsNameAsWritten(names)) return query;
+    // A blank inside parentheses leaves a side unbalanced, which reads as no unit.
+    std::vector<TSplit> splits;
+    for (std::size_t i = 1; i < names.size(); ++i) {
         if (!IsBlank(names[i - 1]) || IsBlank(names[i])) continue;
-        const std::string_view to = names.substr(i);
         std::size_t fromEnd = i - 1;
         while (fromEnd > 0 && IsBlank(names[fromEnd - 1]))
             --fromEnd;
-        const std::string_view from = names.substr(0, fromEnd);
-        if (!UnitsCalled(to).empty() && !UnitsCalled(from).empty()) {
-            query.To = std::string(to);
-            query.From = std::string(from);
-            return query;
-        }
+        const TSplit split{names.substr(0, fromEnd), names.substr(i)};
+        if (MeetAsUnits(split.From, split.To)) splits.push_back(split);
+    }
+    if (splits.size() > 1)
+        throw EQueryError("'" + std::string(names) + "' reads two ways: '" +
+                          std::string(splits[0].From) + "' to '" + std::string(splits[0].To) +
+                          "', or '" + std::string(splits[1].From) + "' to '" +
+                          std::string(splits[1].To) + "'; write 'to' between the units");
+    if (splits.size() == 1) {
+        query.To = std::string(splits.front().To);
+        query.From = std::string(splits.front().From);
     }
     return query;
 }

@@ -1,4 +1,5 @@
 #include "names/NameIndex.h"
+#include "names/NameShape.h"
 #include "names/Query.h"
 
 #include "numtext/NumberText.h"
@@ -25,7 +26,7 @@ TNameUnits UnitsOf(std::string_view name, const TConvFamilyArray& scope, bool wh
     for (const TConvFamily family : scope)
         if (TConvType type = IllegalType; FindType(family, name, type))
             found.Units.push_back({family, type});
-    if (!found.Units.empty()) return found;
+    if (!found.Units.empty() || !IsNameAsWritten(name)) return found;
 
     for (const TUnitName& unit : UnitsCalled(name)) {
         TConvFamily family = IllegalFamily;

@@ -1,0 +1,42 @@
+#pragma once
+// A query answered by the unit algebra: every query that no family's line answers, because FROM or
+// TO is a unit expression ("g/cm³") or because its names meet only through their dimension ("J"
+// and "N·m"). The answer comes from the units' exact definitions, rounded once, and is written
+// with the units as typed: "1 g/cm³ = 62.428 lb/ft³". The command line, Find and the desktop
+// search answer such queries here.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace menzar {
+
+// One result, written as a family's result line is: "62.428 lb/ft³".
+struct TAlgebraResult {
+    std::string Text;
+    double Value = 0;
+    std::string Unit;
+};
+
+struct TAlgebraAnswer {
+    std::string From; // FROM as the answer writes it ("kg·m⁻³" as "kg/m³")
+    // TO's result; without TO, one per unit that a family holds of FROM's dimension, in table
+    // order, or the one in FROM's coherent SI unit when no family holds it ("2 m·s").
+    std::vector<TAlgebraResult> Results;
+    // With TO: "1 g/cm³ = 62.428 lb/ft³", and what the conversion took as read: " (one revolution
+    // counted as one cycle)", " (°C as a temperature difference)", " (°C and °F as temperature
+    // differences)".
+    std::optional<std::string> Sentence;
+    // The units, as written, whose family's line shows a rounded trade value instead.
+    std::vector<std::string> CatalogueDiffers;
+};
+
+// `value` (written `valueText`) in `from`, into `to` or into the units of its dimension, with
+// `digits` significant digits. Raises the errors of ReadUnitExpression, algebra::EDimensionError
+// for two units of different dimensions ("cannot convert kg/m³ (mass/volume) to W (power)") and
+// EOverflow for a result beyond the doubles.
+TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::string_view from,
+                               std::optional<std::string_view> to, int digits);
+
+} // namespace menzar
