@@ -5,6 +5,7 @@
 #include "app/ConversionModules.h"
 #include "catalogues/EverydayConvs.h"
 #include "search/BusNames.h"
+#include "search/Complaint.h"
 #include "search/KRunnerRunner.h"
 #include "search/RunnerTypes.h"
 #include "search/SearchService.h"
@@ -24,7 +25,7 @@
 namespace {
 
 int Fail(const char* message) {
-    std::fprintf(stderr, "menzar-search: %s\n", message);
+    menzar::Complain(message);
     return 1;
 }
 
