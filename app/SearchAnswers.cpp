@@ -1,16 +1,15 @@
 #include "app/SearchAnswers.h"
 
+#include "app/WindowLines.h"
 #include "catalogues/CustConvsTexts.h"
 #include "catalogues/EuroConvTexts.h"
 #include "catalogues/EverydayConvsTexts.h"
 #include "catalogues/StdConvsTexts.h"
 #include "catalogues/TemperatureTimeTexts.h"
 #include "names/Query.h"
-#include "numtext/NumberText.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace menzar {
 namespace {
@@ -49,7 +48,8 @@ constexpr std::array<TMostUsed, 16> MostUsedUnits{{
     {ed::Angle, {ed::Degrees, ed::Radians, ed::Turns}},
 }};
 constexpr std::size_t MostAnswers = 3;
-constexpr char IdSeparator = '|'; // never part of a number text
+constexpr char IdSeparator = '|';       // never part of a number text or a description
+constexpr std::size_t IdFieldCount = 4; // VALUE, family, from, to
 
 // Control characters have no place in a typed query; whatever else is malformed, the query
 // reader finds no name in.
@@ -62,6 +62,7 @@ bool HasControlCharacter(std::string_view text) {
 
 struct TQueryUnits {
     std::string ValueText;
+    TConvFamily Family;
     TConvType From;
     std::optional<TConvType> To;
 };
@@ -86,22 +87,23 @@ std::optional<TQueryUnits> ReadUnits(std::string_view text) {
     if (!query.Value) return std::nullopt;
     const std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
     if (!units) return std::nullopt;
-    return TQueryUnits{*query.Value, units->From, units->To};
+    return TQueryUnits{*query.Value, units->Family, units->From, units->To};
 }
 
-std::optional<TSearchAnswer> Answer(const std::string& valueText, TConvType from, TConvType to,
-                                    bool exact) {
-    try {
-        const std::optional<double> value = TryParseNumber(valueText);
-        if (!value) return std::nullopt;
-        const std::string line =
-            FormatResultLine(ConvertValue(*value, from, to), TypeDescription(to));
-        return TSearchAnswer{valueText + IdSeparator + std::to_string(from) + IdSeparator +
-                                 std::to_string(to),
-                             line, valueText + " " + TypeDescription(from) + " = " + line, exact};
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
+std::string IdOf(const TQueryUnits& units, TConvType to) {
+    return units.ValueText + IdSeparator + FamilyDescription(units.Family) + IdSeparator +
+           TypeDescription(units.From) + IdSeparator + TypeDescription(to);
+}
+
+// The answers for the units `to`: the window's lines of the query's units that it computes.
+std::vector<TSearchAnswer> Answers(const TQueryUnits& units, const std::vector<TConvType>& to) {
+    TWindowLines lines(units.ValueText, units.Family, units.From);
+    std::vector<TSearchAnswer> answers;
+    for (const TConvType type : to)
+        if (std::optional<TWindowLine> line = lines.Line(type))
+            answers.push_back({IdOf(units, type), std::move(line->Text), std::move(line->Sentence),
+                               units.To.has_value()});
+    return answers;
 }
 
 // The most used units of the family without `from`, in the family's registration order.
@@ -123,35 +125,58 @@ std::vector<TConvType> TargetsFor(TConvType from) {
     return chosen;
 }
 
+// The fields of an id between its separators; no more than one past those of an id.
+std::vector<std::string_view> IdFields(std::string_view id) {
+    std::vector<std::string_view> fields;
+    for (std::size_t begin = 0; fields.size() <= IdFieldCount;) {
+        const std::size_t end = id.find(IdSeparator, begin);
+        fields.push_back(id.substr(begin, end - begin));
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+    return fields;
+}
+
+// A VALUE the query reader gives: one word (no blank) that the value box reads as a number.
+bool IsIssuedValue(std::string_view value) {
+    return value.size() <= LongestSearchQuery && value.find(' ') == std::string_view::npos &&
+           IsNumberText(value);
+}
+
+// The registered family with exactly this description (FindFamily ignores case).
+std::optional<TConvFamily> FamilyDescribed(std::string_view description) {
+    const TConvFamilyArray families = ListFamilies();
+    const auto found = std::ranges::find(families, description, FamilyDescription);
+    return found == families.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<TConvType> TypeDescribed(TConvFamily family, std::string_view description) {
+    const TConvTypeArray types = ListTypes(family);
+    const auto found = std::ranges::find(types, description, TypeDescription);
+    return found == types.end() ? std::nullopt : std::optional(*found);
+}
+
 } // namespace
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
     const std::optional<TQueryUnits> units = ReadUnits(query);
     if (!units) return {};
-    std::vector<TSearchAnswer> answers;
-    for (const TConvType to : units->To ? std::vector{*units->To} : TargetsFor(units->From))
-        if (std::optional<TSearchAnswer> answer =
-                Answer(units->ValueText, units->From, to, units->To.has_value()))
-            answers.push_back(std::move(*answer));
-    return answers;
+    return Answers(*units, units->To ? std::vector{*units->To} : TargetsFor(units->From));
 }
 
 std::optional<TSearchAnswer> AnswerWithId(std::string_view id) {
-    const auto second = id.rfind(IdSeparator);
-    const auto first =
-        second == std::string_view::npos ? second : id.rfind(IdSeparator, second - 1);
-    if (first == std::string_view::npos || second == 0) return std::nullopt;
-    const auto handle = [](std::string_view text) -> std::optional<TConvType> {
-        TConvType value = IllegalType;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-        return value;
-    };
-    const std::optional<TConvType> from = handle(id.substr(first + 1, second - first - 1));
-    const std::optional<TConvType> to = handle(id.substr(second + 1));
+    const std::vector<std::string_view> fields = IdFields(id);
+    if (fields.size() != IdFieldCount || !IsIssuedValue(fields[0])) return std::nullopt;
+    const std::optional<TConvFamily> family = FamilyDescribed(fields[1]);
+    if (!family) return std::nullopt;
+    const std::optional<TConvType> from = TypeDescribed(*family, fields[2]);
+    const std::optional<TConvType> to = TypeDescribed(*family, fields[3]);
     if (!from || !to) return std::nullopt;
-    return Answer(std::string(id.substr(0, first)), *from, *to, true);
+    std::vector<TSearchAnswer> answers =
+        Answers({std::string(fields[0]), *family, *from, *to}, {*to});
+    if (answers.empty()) return std::nullopt;
+    return std::move(answers.front());
 }
 
 } // namespace menzar

@@ -1,57 +1,71 @@
 #include "search/ClipboardHelper.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStringList>
+#include "search/Complaint.h"
 
-#include <cstdio>
-#include <optional>
+#include <QProcessEnvironment>
+
+#include <utility>
 
 namespace menzar {
-namespace {
 
-struct THelper {
-    QString Program;
-    QStringList Arguments;
-};
-
-std::optional<THelper> SessionHelper() {
+TClipboard::TClipboard(std::chrono::milliseconds timeLimit) {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
-        return THelper{QStringLiteral("wl-copy"), {}};
-    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty())
-        return THelper{QStringLiteral("xclip"),
-                       {QStringLiteral("-selection"), QStringLiteral("clipboard")}};
-    return std::nullopt;
+    const auto set = [&](const char* name) {
+        return !environment.value(QString::fromLatin1(name)).isEmpty();
+    };
+    const THelper wlCopy{"wl-copy", {}};
+    const THelper xclip{"xclip", {"-selection", "clipboard"}};
+    const bool wayland = set("WAYLAND_DISPLAY");
+    const QString session = environment.value(QStringLiteral("XDG_SESSION_TYPE"));
+    const bool waylandFirst =
+        session == QLatin1String("wayland") || (session != QLatin1String("x11") && wayland);
+    for (const bool waylandTurn : {waylandFirst, !waylandFirst})
+        if (waylandTurn ? wayland : set("DISPLAY"))
+            helpers_.push_back(waylandTurn ? wlCopy : xclip);
+
+    limit_.setSingleShot(true);
+    limit_.setInterval(timeLimit);
+    connect(&limit_, &QTimer::timeout, this, [this] { running_->Kill(); });
 }
 
-void Complain(const QString& message) {
-    std::fprintf(stderr, "menzar-search: %s\n", message.toLocal8Bit().constData());
+void TClipboard::Copy(const QString& text) {
+    if (running_)
+        waiting_ = text;
+    else
+        Start(text);
 }
 
-} // namespace
-
-void CopyToClipboard(const QString& text, QObject* parent) {
-    const std::optional<THelper> helper = SessionHelper();
-    if (!helper) {
-        Complain(QStringLiteral("no graphical session to copy to"));
+void TClipboard::Start(const QString& text) {
+    if (helpers_.empty()) throw ECopyError("no graphical session to copy to");
+    std::string failures;
+    for (const THelper& helper : helpers_) {
+        try {
+            running_ = std::make_unique<THelperProcess>(helper.Program, helper.Arguments,
+                                                        text.toStdString());
+        } catch (const EStartError& error) {
+            failures += (failures.empty() ? "" : "; ") + helper.Program + ": " + error.Message();
+            continue;
+        }
+        connect(running_.get(), &THelperProcess::Ended, this, &TClipboard::Ended);
+        limit_.start();
         return;
     }
-    auto* process = new QProcess(parent);
-    // The background half keeps no pipe of ours open.
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart) return;
-                         Complain(QStringLiteral("cannot start %1 to copy: %2")
-                                      .arg(process->program(), process->errorString()));
-                         process->deleteLater();
-                     });
-    process->start(helper->Program, helper->Arguments);
-    process->write(text.toUtf8());
-    process->closeWriteChannel();
+    throw ECopyError("cannot start a clipboard helper (" + failures + ")");
+}
+
+void TClipboard::Ended() {
+    limit_.stop();
+    // Ended from within its own signal: deleted once that returns, or with this object.
+    THelperProcess* ended = running_.release();
+    ended->setParent(this);
+    ended->deleteLater();
+    if (!waiting_) return;
+    const QString text = *std::exchange(waiting_, std::nullopt);
+    try {
+        Start(text);
+    } catch (const ECopyError& error) {
+        Complain(error.Message());
+    }
 }
 
 } // namespace menzar

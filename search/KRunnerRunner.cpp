@@ -1,5 +1,7 @@
 #include "search/KRunnerRunner.h"
 
+#include "search/Complaint.h"
+
 namespace menzar {
 namespace {
 
@@ -7,8 +9,7 @@ const QString CopyAction = QStringLiteral("copy");
 
 } // namespace
 
-TKRunnerRunner::TKRunnerRunner(QObject* object, TSearchService& service)
-    : QDBusAbstractAdaptor(object), service_(service) {}
+TKRunnerRunner::TKRunnerRunner(TSearchService& service) : service_(service) {}
 
 QList<TRemoteAction> TKRunnerRunner::Actions() {
     service_.Called();
@@ -33,7 +34,13 @@ QList<TRemoteMatch> TKRunnerRunner::Match(const QString& query) {
 }
 
 void TKRunnerRunner::Run(const QString& matchId, const QString& actionId) {
-    if (actionId.isEmpty() || actionId == CopyAction) service_.Copy(matchId);
+    if (!actionId.isEmpty() && actionId != CopyAction) return;
+    try {
+        service_.Copy(matchId);
+    } catch (const ECopyError& error) {
+        Complain(error.Message());
+        if (calledFromDBus()) sendErrorReply(QDBusError::Failed, Text(error.Message()));
+    }
 }
 
 void TKRunnerRunner::Teardown() {

@@ -1,7 +1,5 @@
 #include "search/SearchService.h"
 
-#include "search/ClipboardHelper.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -24,10 +22,13 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-TSearchService::TSearchService(std::chrono::milliseconds idleExit) {
+TSearchService::TSearchService(std::chrono::milliseconds idleExit,
+                               std::chrono::milliseconds copyTimeLimit)
+    : clipboard_(copyTimeLimit) {
     idle_.setSingleShot(true);
+    idle_.setTimerType(Qt::PreciseTimer);
     idle_.setInterval(idleExit);
-    connect(&idle_, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    connect(&idle_, &QTimer::timeout, this, &TSearchService::Idle);
     idle_.start();
 }
 
@@ -42,13 +43,12 @@ std::vector<TSearchAnswer> TSearchService::Answers(const QStringList& terms) {
 
 std::optional<TSearchAnswer> TSearchService::AnswerWithId(const QString& id) {
     Called();
-    if (id.size() > static_cast<qsizetype>(LongestSearchQuery)) return std::nullopt;
     return menzar::AnswerWithId(id.toStdString());
 }
 
 void TSearchService::Copy(const QString& id) {
     if (const std::optional<TSearchAnswer> answer = AnswerWithId(id))
-        CopyToClipboard(Text(answer->Sentence), this);
+        clipboard_.Copy(Text(answer->Sentence));
 }
 
 void TSearchService::Launch(const QStringList& terms) {

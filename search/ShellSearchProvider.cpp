@@ -1,5 +1,7 @@
 #include "search/ShellSearchProvider.h"
 
+#include "search/Complaint.h"
+
 namespace menzar {
 
 TShellSearchProvider::TShellSearchProvider(QObject* object, TSearchService& service)
@@ -31,7 +33,11 @@ QList<QVariantMap> TShellSearchProvider::GetResultMetas(const QStringList& ident
 }
 
 void TShellSearchProvider::ActivateResult(const QString& identifier, const QStringList&, uint) {
-    service_.Copy(identifier);
+    try {
+        service_.Copy(identifier);
+    } catch (const ECopyError& error) {
+        Complain(error.Message());
+    }
 }
 
 void TShellSearchProvider::LaunchSearch(const QStringList& terms, uint) {

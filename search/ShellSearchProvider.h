@@ -24,7 +24,8 @@ public slots:
     QStringList GetSubsearchResultSet(const QStringList& previousResults, const QStringList& terms);
     // Metas of the ids that name an answer; other ids are left out.
     QList<QVariantMap> GetResultMetas(const QStringList& identifiers);
-    // Copies the result's sentence.
+    // Copies the result's sentence. A copy no clipboard helper can take is only logged: the
+    // interface has no answer for it, and newer shells copy the meta's clipboardText themselves.
     void ActivateResult(const QString& identifier, const QStringList& terms, uint timestamp);
     // Opens the window with Find applied to the terms.
     void LaunchSearch(const QStringList& terms, uint timestamp);

@@ -4,61 +4,38 @@
 
 #include "app/ConversionModules.h"
 #include "catalogues/EverydayConvs.h"
+#include "search/BusNames.h"
+#include "search/Complaint.h"
 #include "search/KRunnerRunner.h"
 #include "search/RunnerTypes.h"
 #include "search/SearchService.h"
+#include "search/ServiceOptions.h"
 #include "search/ShellSearchProvider.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 
-#include <charconv>
-#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr std::chrono::seconds DefaultIdleExit{60};
-constexpr std::string_view IdleOption = "--idle-exit=";
-
 int Fail(const char* message) {
-    std::fprintf(stderr, "menzar-search: %s\n", message);
+    menzar::Complain(message);
     return 1;
-}
-
-// "--idle-exit=SECONDS" (1 to 3600) or no argument at all.
-std::optional<std::chrono::seconds> IdleExit(int argc, char* argv[]) {
-    if (argc == 1) return DefaultIdleExit;
-    const std::string_view argument = argc == 2 ? argv[1] : "";
-    if (!argument.starts_with(IdleOption)) return std::nullopt;
-    const std::string_view digits = argument.substr(IdleOption.size());
-    int seconds = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), seconds);
-    if (error != std::errc() || end != digits.data() + digits.size() || seconds < 1 ||
-        seconds > 3600)
-        return std::nullopt;
-    return std::chrono::seconds(seconds);
-}
-
-// Owns the name unless another process does.
-bool Own(QDBusConnection& bus, const QString& name) {
-    return bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
-                                            QDBusConnectionInterface::DontAllowReplacement) ==
-           QDBusConnectionInterface::ServiceRegistered;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::optional<std::chrono::seconds> idleExit = IdleExit(argc, argv);
-    if (!idleExit) {
-        std::fputs("Usage: menzar-search [--idle-exit=SECONDS]\n", stderr);
+    const std::optional<menzar::TServiceOptions> options =
+        menzar::ReadServiceOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!options) {
+        std::fwrite(menzar::ServiceUsage.data(), 1, menzar::ServiceUsage.size(), stderr);
         return 2;
     }
     QCoreApplication application(argc, argv);
@@ -79,20 +56,19 @@ int main(int argc, char* argv[]) {
     if (!bus.isConnected()) return Fail("no session bus");
 
     // Declared after the modules, so nothing answers once they have ended.
-    menzar::TSearchService service(*idleExit);
+    menzar::TSearchService service(options->IdleExit, options->CopyTimeLimit);
     QObject shellObject;
-    QObject runnerObject;
     new menzar::TShellSearchProvider(&shellObject, service);
-    new menzar::TKRunnerRunner(&runnerObject, service);
+    menzar::TKRunnerRunner runner(service);
     // The objects exist before the names, so the call that started the service finds them.
     if (!bus.registerObject(QStringLiteral("/org/korvane/Menzar/SearchProvider"), &shellObject,
                             QDBusConnection::ExportAdaptors) ||
-        !bus.registerObject(QStringLiteral("/runner"), &runnerObject,
-                            QDBusConnection::ExportAdaptors))
+        !bus.registerObject(QStringLiteral("/runner"), &runner, QDBusConnection::ExportAllSlots))
         return Fail("cannot register the objects on the session bus");
-    const bool shell = Own(bus, QStringLiteral("org.korvane.Menzar.SearchProvider"));
-    const bool runner = Own(bus, QStringLiteral("org.korvane.Menzar.Runner"));
+    menzar::TBusNames names(bus, {QStringLiteral("org.korvane.Menzar.SearchProvider"),
+                                  QStringLiteral("org.korvane.Menzar.Runner")});
     // Both names started at once may start two copies: the later one has nothing to serve.
-    if (!shell && !runner) return Fail("another menzar-search serves the session");
+    if (!names.Own()) return Fail("another menzar-search serves the session");
+    QObject::connect(&service, &menzar::TSearchService::Idle, &names, &menzar::TBusNames::Leave);
     return QCoreApplication::exec();
 }

@@ -1,11 +1,14 @@
 #include "app/SearchAnswers.h"
 
 #include "app/ConversionModules.h"
+#include "app/ConverterLogic.h"
 #include "catalogues/EverydayConvs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,39 @@ protected:
 
     TConversionModules modules_;
 };
+
+// The window with the everyday units on, as the search service holds them: the sentence a click
+// on a unit's line gives, or nothing where the window shows no line for it but "Cannot parse
+// value".
+class TWindow {
+public:
+    TWindow() { logic_.Starting({-1, "1", {}, true}); }
+
+    void Show(const std::string& value, std::size_t family, std::size_t base) {
+        logic_.SetValueText(value);
+        logic_.SelectFamily(static_cast<int>(family));
+        logic_.ConvFamiliesChange();
+        logic_.SelectType(static_cast<int>(base));
+        logic_.ConvTypesClick();
+    }
+
+    std::optional<std::string> Sentence(std::size_t type) {
+        const std::string& line = logic_.Results().at(std::min(type, logic_.Results().size() - 1));
+        if (line == CannotParseValue) return std::nullopt;
+        logic_.SelectResult(static_cast<int>(type));
+        return logic_.ConvResultsClick();
+    }
+
+    const TConverterLogic& Logic() const { return logic_; }
+
+private:
+    TNoView view_;
+    TConverterLogic logic_{view_};
+};
+
+std::optional<std::string> SentenceOf(const std::optional<TSearchAnswer>& answer) {
+    return answer ? std::optional(answer->Sentence) : std::nullopt;
+}
 
 TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
     const std::vector<TSearchAnswer> answers = SearchAnswers("6 ft in m");
@@ -100,6 +136,99 @@ TEST_F(SearchAnswersTest, AnIdNamesItsAnswerAndNothingElse) {
     for (const std::string& other : std::initializer_list<std::string>{
              "", "|", "||", "x" + id, id + "x", id.substr(0, id.rfind('|')), "6|1|99999", "6|1|60"})
         EXPECT_FALSE(AnswerWithId(other).has_value()) << other;
+}
+
+// Every unit of every family into every other, at ordinary values and at the limits of the
+// doubles: the search answers exactly where the window shows a line, with the window's sentence.
+// A conversion from the base into a unit listed before the target may fail on the way ("-1e308
+// Celsius" overflows into Fahrenheit), and then the window has no line for the target either.
+TEST_F(SearchAnswersTest, EveryAnswerIsTheWindowsSentenceAlsoAtTheLimits) {
+    const std::string values[] = {"1",
+                                  "-0",
+                                  "1e308",
+                                  "-1e308",
+                                  "1.7976931348623157e308",
+                                  "-1.7976931348623157e308",
+                                  "2.2250738585072014e-308",
+                                  "4.9e-324",
+                                  "-4.9e-324",
+                                  "1e400"};
+    TWindow window;
+    const std::vector<TListEntry>& families = window.Logic().Families();
+    int answered = 0;
+    int unanswered = 0;
+    for (std::size_t family = 0; family < families.size(); ++family) {
+        for (const std::string& value : values) {
+            window.Show(value, family, 0);
+            const std::vector<TListEntry> types = window.Logic().Types();
+            for (std::size_t from = 0; from < types.size(); ++from) {
+                window.Show(value, family, from);
+                for (std::size_t to = 0; to < types.size(); ++to) {
+                    const std::string id = value + "|" + families[family].Text + "|" +
+                                           types[from].Text + "|" + types[to].Text;
+                    const std::optional<std::string> expected = window.Sentence(to);
+                    ASSERT_EQ(SentenceOf(AnswerWithId(id)), expected) << id;
+                    ++(expected ? answered : unanswered);
+                }
+            }
+        }
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_GT(unanswered, 0);
+}
+
+TEST_F(SearchAnswersTest, AQueryAnswersAsTheWindowAlsoWhereAConversionOnTheWayFails) {
+    const struct {
+        std::string_view Query;
+        std::vector<std::string> Expected;
+    } rows[] = {
+        {"-1e308 °C in K", {}},
+        {"-1e308 °C", {}},
+        {"1e308 K in °C", {"1e308 Kelvin = 1E308 Celsius"}},
+        {"1e308 Meters in Kilometers", {}}, // the window's first line, Angstroms, overflows
+        // Micromicrons, listed between the two, overflows.
+        {"1e297 Meters in Kilometers", {"1e297 Meters = 1E294 Kilometers"}},
+        {"1e297 Meters in Millimeters", {}},
+        {"4.9e-324 Inches in Meters", {"4.9e-324 Inches = 0 Meters"}},
+        {"1e400 Meters in Meters", {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Sentences(row.Query), row.Expected) << row.Query;
+}
+
+TEST_F(SearchAnswersTest, AnIdNamesTheUnitsByTheirDescriptions) {
+    EXPECT_EQ(SearchAnswers("6 ft in m").at(0).Id, "6|Distance|Feet|Meters");
+    EXPECT_EQ(SearchAnswers("60 mph").at(0).Id, "60|Velocity|mph|m/s");
+}
+
+TEST_F(SearchAnswersTest, OnlyAnIdInTheFormIssuedNamesAnAnswer) {
+    const std::string id = "6|Distance|Feet|Meters";
+    ASSERT_EQ(SentenceOf(AnswerWithId(id)), "6 Feet = 1.8288 Meters");
+    for (const std::string& other : std::initializer_list<std::string>{
+             " 6 |Distance|Feet|Meters", " 6|Distance|Feet|Meters", "6 |Distance|Feet|Meters",
+             "6|distance|Feet|Meters", "6|Distance|feet|Meters", "6|Distance|Feet|METERS",
+             "6|Distance| Feet|Meters", "6|Distance|Feet|Meters ", "6|Distance|ft|m",
+             "6|Distance|Feet|Meters|", "|6|Distance|Feet|Meters", "6||Distance|Feet|Meters",
+             "6|Distance|Feet", "6|Mass|Feet|Meters", "6|Distance|Feet|Kilograms",
+             "six|Distance|Feet|Meters", "|Distance|Feet|Meters", "6 7|Distance|Feet|Meters",
+             std::string(LongestSearchQuery, '1') + "1|Distance|Feet|Meters"})
+        EXPECT_FALSE(AnswerWithId(other).has_value()) << other;
+    EXPECT_EQ(SentenceOf(AnswerWithId(std::string(LongestSearchQuery, '1') + "|Area|Acres|Acres")),
+              std::string(LongestSearchQuery, '1') + " Acres = 1.11111E255 Acres");
+}
+
+TEST_F(SearchAnswersTest, AnIdNamesTheSameAnswerWhateverTheRegistrationOrder) {
+    std::vector<TSearchAnswer> answers = SearchAnswers("60 mph");
+    const std::vector<TSearchAnswer> more = SearchAnswers("2 kWh in kJ");
+    answers.insert(answers.end(), more.begin(), more.end());
+    ASSERT_EQ(answers.size(), 4u);
+    // The everyday units come back with handles of their own.
+    UnregisterEverydayCatalogue();
+    for (const TSearchAnswer& answer : answers)
+        EXPECT_FALSE(AnswerWithId(answer.Id).has_value()) << answer.Id;
+    RegisterEverydayCatalogue();
+    for (const TSearchAnswer& answer : answers)
+        EXPECT_EQ(SentenceOf(AnswerWithId(answer.Id)), answer.Sentence) << answer.Id;
 }
 
 } // namespace

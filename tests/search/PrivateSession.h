@@ -28,9 +28,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // Starts program with the arguments and environment; its standard output goes to outFd (or
-// /dev/null when negative). Returns its process id, or -1.
+// /dev/null when negative), its standard error to errFd (or this process's when negative).
+// Returns its process id, or -1.
 inline pid_t Start(const std::string& program, std::vector<std::string> arguments,
-                   std::vector<std::string> environment, int outFd = -1) {
+                   std::vector<std::string> environment, int outFd = -1, int errFd = -1) {
     arguments.insert(arguments.begin(), program);
     const std::vector<char*> argv = NullEnded(arguments);
     const std::vector<char*> envp = NullEnded(environment);
@@ -41,6 +42,7 @@ inline pid_t Start(const std::string& program, std::vector<std::string> argument
         posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     else
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     pid_t pid = -1;
     const int spawned =
         posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());

@@ -10,13 +10,17 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 
 // QStrings in failure messages as text.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -39,26 +43,67 @@ QStringList Terms(std::initializer_list<const char*> terms) {
     return list;
 }
 
-// A child of this process and its command line, the arguments each ended by a zero byte.
+// A child of a process and its command line, the arguments each ended by a zero byte.
 struct TChild {
     pid_t Pid = -1;
     std::string Command;
 };
 
-// The child running program, if any.
-TChild ChildRunning(const std::string& program) {
+// The text of a file under /proc; empty when the process has gone meanwhile.
+std::string ProcText(const fs::path& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got = 0; fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    if (fd >= 0) close(fd);
+    return text;
+}
+
+// The children of the process.
+std::vector<TChild> ChildrenOf(pid_t parent) {
+    std::vector<TChild> children;
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-        std::string stat;
-        std::getline(std::ifstream(entry.path() / "stat"), stat);
+        const std::string stat = ProcText(entry.path() / "stat");
         const auto name = stat.rfind(") ");
         // "PID (NAME) STATE PPID ..."
-        if (name == std::string::npos || std::atoi(stat.c_str() + name + 4) != getpid()) continue;
-        std::ifstream file(entry.path() / "cmdline");
-        const std::string command((std::istreambuf_iterator<char>(file)), {});
-        if (command.starts_with(program + '\0'))
-            return {std::atoi(entry.path().filename().c_str()), command};
+        if (name == std::string::npos || std::atoi(stat.c_str() + name + 4) != parent) continue;
+        children.push_back(
+            {std::atoi(entry.path().filename().c_str()), ProcText(entry.path() / "cmdline")});
     }
+    return children;
+}
+
+// The child of this process running program, if any.
+TChild ChildRunning(const std::string& program) {
+    for (const TChild& child : ChildrenOf(getpid()))
+        if (child.Command.starts_with(program + '\0')) return child;
     return {};
+}
+
+// The count of the descriptors the process holds open.
+std::ptrdiff_t DescriptorsOf(pid_t pid) {
+    const fs::path folder = "/proc/" + std::to_string(pid) + "/fd";
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
+// A folder of its own under /tmp, removed with everything in it.
+struct TTemporaryFolder {
+    TTemporaryFolder() {
+        char name[] = "/tmp/menzar-test-XXXXXX";
+        Path = mkdtemp(name);
+    }
+    ~TTemporaryFolder() { fs::remove_all(Path); }
+    TTemporaryFolder(const TTemporaryFolder&) = delete;
+    TTemporaryFolder& operator=(const TTemporaryFolder&) = delete;
+
+    fs::path Path;
+};
+
+// The whole text of a file; empty when there is none.
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 class SearchServiceTest : public testing::Test {
@@ -71,22 +116,65 @@ protected:
         RegisterRunnerTypes();
     }
 
-    void SetUp() override {
-        session_ =
-            std::make_unique<TPrivateSession>(fs::path(MENZAR_STAGE) / "share/dbus-1/services");
+    void SetUp() override { StartSession(fs::path(MENZAR_STAGE) / "share/dbus-1/services"); }
+
+    void TearDown() override { EndSession(); }
+
+    // A session whose bus starts the service from the activation files in the folder.
+    void StartSession(const fs::path& services) {
+        session_ = std::make_unique<TPrivateSession>(services);
         ASSERT_FALSE(session_->Address().empty());
         bus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(
             QString::fromStdString(session_->Address()), QStringLiteral("test")));
         ASSERT_TRUE(bus_->isConnected());
     }
 
-    void TearDown() override {
+    void EndSession() {
+        if (!session_) return;
         // The service ends with its bus; a started service is asked to end first.
-        if (bus_->interface()->isServiceRegistered(Provider))
+        if (bus_ && bus_->interface()->isServiceRegistered(Provider))
             kill(static_cast<pid_t>(bus_->interface()->servicePid(Provider).value()), SIGTERM);
         bus_.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("test"));
         EXPECT_TRUE(session_->End()) << "a process outlived the session";
+        session_.reset();
+    }
+
+    // A folder of the session's own, gone with it.
+    fs::path Folder(const std::string& name) const {
+        const fs::path folder = session_->Home().parent_path() / name;
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    // Starts the service itself with the arguments, in the session's environment with entries
+    // "NAME=value" replaced or added, its standard error into the file errors; returns its
+    // process id once it owns its names.
+    pid_t StartService(std::vector<std::string> arguments, const std::vector<std::string>& changes,
+                       const fs::path& errors = "/dev/null") {
+        std::vector<std::string> environment = session_->Environment();
+        for (const std::string& change : changes) {
+            const std::string name = change.substr(0, change.find('=') + 1);
+            std::erase_if(environment,
+                          [&](const std::string& entry) { return entry.starts_with(name); });
+            environment.push_back(change);
+        }
+        const int errFd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const pid_t service =
+            Start(MENZAR_SEARCH_PROGRAM, std::move(arguments), environment, -1, errFd);
+        close(errFd);
+        for (int tries = 0; tries < 250 && !bus_->interface()->isServiceRegistered(Runner); ++tries)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_TRUE(bus_->interface()->isServiceRegistered(Runner).value());
+        return service;
+    }
+
+    // Ends a service started by StartService and waits until its names are free.
+    void StopService(pid_t service) {
+        kill(service, SIGTERM);
+        waitpid(service, nullptr, 0);
+        for (int tries = 0; tries < 250 && bus_->interface()->isServiceRegistered(Runner); ++tries)
+            std::this_thread::sleep_for(20ms);
     }
 
     QDBusMessage Call(const QString& service, const QString& path, const QString& interface,
@@ -243,11 +331,8 @@ TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
 }
 
 TEST_F(SearchServiceTest, TheServiceEndsAfterItsIdleTimeAndEachCallRenewsIt) {
-    const pid_t service = Start(MENZAR_SEARCH_PROGRAM, {"--idle-exit=1"}, session_->Environment());
+    const pid_t service = StartService({"--idle-exit=1"}, {});
     ASSERT_GT(service, 0);
-    for (int tries = 0; tries < 100 && !bus_->interface()->isServiceRegistered(Runner); ++tries)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_TRUE(bus_->interface()->isServiceRegistered(Runner).value());
     // Asked every 0.4 s for twice its idle time, it stays.
     for (int call = 0; call < 5; ++call) {
         std::this_thread::sleep_for(400ms);
@@ -260,6 +345,244 @@ TEST_F(SearchServiceTest, TheServiceEndsAfterItsIdleTimeAndEachCallRenewsIt) {
         std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_FALSE(bus_->interface()->isServiceRegistered(Provider).value());
+}
+
+// Calls that arrive while the service ends on its idle time are all answered: by the service
+// before it has given up its names, by a new copy the bus starts after. Each burst of calls comes
+// after a pause close to the idle time, so that some meet the service on its way out.
+TEST_F(SearchServiceTest, CallsRacingTheIdleExitAreAllAnswered) {
+    const TTemporaryFolder services;
+    for (const QString& name : {Provider, Runner})
+        std::ofstream(services.Path / (name.toStdString() + ".service"))
+            << "[D-BUS Service]\nName=" << name.toStdString() << "\nExec=" << MENZAR_SEARCH_PROGRAM
+            << " --idle-exit=1\n";
+    EndSession();
+    StartSession(services.Path);
+
+    constexpr int Bursts = 20;
+    constexpr int Calls = 50;
+    std::set<qint64> answering;
+    int answered = 0;
+    for (int burst = 0; burst < Bursts; ++burst) {
+        std::vector<QDBusPendingCall> calls;
+        for (int call = 0; call < Calls; ++call) {
+            QDBusMessage match = QDBusMessage::createMethodCall(
+                Runner, QStringLiteral("/runner"), RunnerInterface, QStringLiteral("Match"));
+            match.setArguments({QStringLiteral("6 Feet in Meters")});
+            calls.push_back(bus_->asyncCall(match, 10000));
+            std::this_thread::sleep_for(200us);
+        }
+        for (QDBusPendingCall& call : calls) {
+            call.waitForFinished();
+            const QDBusMessage reply = call.reply();
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                << reply.errorName().toStdString() << ": " << reply.errorMessage().toStdString();
+            answered += qdbus_cast<QList<TRemoteMatch>>(reply.arguments().value(0)).size();
+        }
+        answering.insert(bus_->interface()->servicePid(Runner).value());
+        // 0.999 to 1.004 s after the last answer, across the moment the idle time ends.
+        std::this_thread::sleep_for(999ms + burst * 250us);
+    }
+    EXPECT_EQ(answered, Bursts * Calls);
+    EXPECT_GT(answering.size(), 1u) << "the service never ended on its idle time";
+}
+
+// The search and menzar-convert answer alike, also where a value reaches the limits of the
+// doubles or a conversion on the way to the target overflows: the search has no answer where the
+// command line ends with "Cannot parse value".
+TEST_F(SearchServiceTest, AnswersAreTheCommandLinesAlsoAtTheLimits) {
+    const char* const pairs[][2] = {
+        {"°C", "K"},  {"K", "°C"},        {"°F", "°C"},    {"ft", "m"},    {"ly", "in"},
+        {"in", "ly"}, {"acres", "sq ft"}, {"mph", "km/h"}, {"kWh", "Btu"}, {"EUR", "DEM"}};
+    const char* const values[] = {"1",
+                                  "-0",
+                                  "1e308",
+                                  "-1e308",
+                                  "1.7976931348623157e308",
+                                  "-1.7976931348623157e308",
+                                  "2.2250738585072014e-308",
+                                  "4.9e-324",
+                                  "-4.9e-324",
+                                  "1e400"};
+    const fs::path file = Folder("cli") / "queries";
+    std::vector<std::string> queries;
+    {
+        std::ofstream out(file);
+        for (const auto& pair : pairs)
+            for (const char* value : values) {
+                queries.push_back(std::string(value) + " " + pair[0] + " in " + pair[1]);
+                out << queries.back() << "\n";
+            }
+    }
+    const TProgramRun run = RunProgram(
+        "/bin/sh",
+        {"-c", "exec \"$0\" --more - < \"$1\"", MENZAR_STAGE "/bin/menzar-convert", file.string()},
+        session_->Environment());
+    std::istringstream out(run.Out);
+    int answered = 0;
+    for (const std::string& query : queries) {
+        std::string line;
+        ASSERT_TRUE(std::getline(out, line)) << query;
+        const QStringList ids = Results({QString::fromStdString(query)});
+        if (line.starts_with("error: ") || line.ends_with(" = Cannot parse value")) {
+            EXPECT_TRUE(ids.isEmpty()) << query << " -> " << line;
+            continue;
+        }
+        ASSERT_EQ(ids.size(), 1) << query << " -> " << line;
+        EXPECT_EQ(Metas(ids).value(0).value("description").toString().toStdString(), line) << query;
+        ++answered;
+    }
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(answered, static_cast<int>(queries.size()));
+}
+
+// A clipboard helper on a private PATH: a script, or nothing when empty.
+void PutHelper(const fs::path& folder, const std::string& name, const std::string& script) {
+    fs::remove(folder / name);
+    if (script.empty()) return;
+    std::ofstream(folder / name) << script;
+    fs::permissions(folder / name, fs::perms::owner_all);
+}
+
+// A helper that keeps the text it is given beside itself, as NAME.text.
+const std::string WorkingHelper = "#!/bin/sh\nexec /bin/cat > \"$0.text\"\n";
+
+// 10 000 copies each with the helper missing, hanging and working, and 1 000 with one that
+// cannot start: the service holds no more descriptors after them than before, and never more than
+// the one helper that runs, which is ended after the time limit when it hangs.
+TEST_F(SearchServiceTest, DescriptorsAndChildrenStayFlatWhetherTheHelperIsMissingHangsOrWorks) {
+    const fs::path bin = Folder("bin");
+    const fs::path errors = Folder("log") / "errors";
+    PutHelper(bin, "xclip", WorkingHelper);
+    const pid_t service = StartService({"--copy-time-limit=1"}, {"PATH=" + bin.string()}, errors);
+    ASSERT_GT(service, 0);
+    // Asks KRunner's Run for copies of the values from `first` on, a hundred at a time (the bus
+    // lets 128 calls await their answers); the answers.
+    const auto copies = [&](int first, int count) {
+        std::vector<QDBusPendingCall> calls;
+        for (int value = first; value < first + count; ++value) {
+            QDBusMessage run = QDBusMessage::createMethodCall(
+                Runner, QStringLiteral("/runner"), RunnerInterface, QStringLiteral("Run"));
+            run.setArguments(
+                {QString::number(value) + QStringLiteral("|Distance|Feet|Meters"), QString()});
+            calls.push_back(bus_->asyncCall(run, 10000));
+        }
+        std::vector<QDBusMessage> replies;
+        for (QDBusPendingCall& call : calls) {
+            call.waitForFinished();
+            replies.push_back(call.reply());
+        }
+        return replies;
+    };
+    // Waits a while for the helpers to end, the one running and one for a text that waits for it;
+    // whether none runs, seen three times in a row.
+    const auto helpersEnd = [&] {
+        int none = 0;
+        for (int tries = 0; tries < 500 && none < 3; ++tries) {
+            none = ChildrenOf(service).empty() ? none + 1 : 0;
+            std::this_thread::sleep_for(20ms);
+        }
+        return none == 3;
+    };
+    ASSERT_EQ(copies(1, 1).at(0).type(), QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(helpersEnd());
+    const std::ptrdiff_t descriptors = DescriptorsOf(service);
+
+    const struct {
+        const char* Helper;
+        std::string Script;
+        int Copies;
+        const char* Error; // the error of each copy; nothing when it succeeds
+    } phases[] = {
+        {"missing", "", 10000, "cannot start a clipboard helper (xclip: not found)"},
+        {"not startable", "#!/nonexistent/sh\n", 1000,
+         "cannot start a clipboard helper (xclip: No such file or directory)"},
+        {"hanging", "#!/bin/sh\n/bin/cat > /dev/null\nexec /bin/sleep 600\n", 10000, nullptr},
+        {"working", WorkingHelper, 10000, nullptr},
+    };
+    for (const auto& phase : phases) {
+        SCOPED_TRACE(phase.Helper);
+        PutHelper(bin, "xclip", phase.Script);
+        std::size_t most = 0;
+        for (int first = 0; first < phase.Copies; first += 100) {
+            for (const QDBusMessage& reply : copies(first, 100)) {
+                if (phase.Error != nullptr) {
+                    ASSERT_EQ(reply.errorName(),
+                              QStringLiteral("org.freedesktop.DBus.Error.Failed"));
+                    ASSERT_EQ(reply.errorMessage().toStdString(), phase.Error);
+                } else {
+                    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                        << reply.errorMessage().toStdString();
+                }
+            }
+            most = std::max(most, ChildrenOf(service).size());
+        }
+        EXPECT_LE(most, 1u);
+        EXPECT_TRUE(helpersEnd()) << "a helper still runs after its time limit";
+        EXPECT_EQ(DescriptorsOf(service), descriptors);
+        if (phase.Error != nullptr) {
+            EXPECT_NE(FileText(errors).find(std::string("menzar-search: ") + phase.Error + "\n"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_EQ(FileText(bin / "xclip.text"), "9999 Feet = 3047.7 Meters");
+    // GNOME's shell copies the result itself: the activation succeeds without a helper.
+    PutHelper(bin, "xclip", "");
+    EXPECT_EQ(Shell(QStringLiteral("ActivateResult"),
+                    {QStringLiteral("6|Distance|Feet|Meters"), QStringList(), 0u})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    StopService(service);
+}
+
+// wl-copy in a Wayland session and xclip in an X session, each falling back to the other when it
+// cannot start while the other's display is set.
+TEST_F(SearchServiceTest, CopyingFallsBackToTheOtherHelperWhenTheFirstCannotStart) {
+    const fs::path bin = Folder("bin");
+    const struct {
+        std::vector<std::string> Environment;
+        std::string WlCopy;
+        std::string Xclip;
+        const char* Copier; // the helper that holds the text; nothing when none can
+    } rows[] = {
+        {{"WAYLAND_DISPLAY=wayland-9"}, WorkingHelper, WorkingHelper, "wl-copy"},
+        {{"WAYLAND_DISPLAY=wayland-9"}, "", WorkingHelper, "xclip"},
+        {{"WAYLAND_DISPLAY=wayland-9"}, "#!/nonexistent/sh\n", WorkingHelper, "xclip"},
+        {{"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=x11"},
+         WorkingHelper,
+         WorkingHelper,
+         "xclip"},
+        {{"WAYLAND_DISPLAY=wayland-9", "XDG_SESSION_TYPE=x11"}, WorkingHelper, "", "wl-copy"},
+        {{"WAYLAND_DISPLAY=wayland-9", "DISPLAY="}, "", WorkingHelper, nullptr},
+        {{"WAYLAND_DISPLAY=wayland-9"}, "", "", nullptr},
+    };
+    for (const auto& row : rows) {
+        const std::string trace = ::testing::PrintToString(row.Environment) + " wl-copy " +
+                                  (row.WlCopy.empty() ? "missing" : "present") + ", xclip " +
+                                  (row.Xclip.empty() ? "missing" : "present");
+        SCOPED_TRACE(trace);
+        PutHelper(bin, "wl-copy", row.WlCopy);
+        PutHelper(bin, "xclip", row.Xclip);
+        for (const char* text : {"wl-copy.text", "xclip.text"})
+            fs::remove(bin / text);
+        std::vector<std::string> environment = row.Environment;
+        environment.push_back("PATH=" + bin.string());
+        const pid_t service = StartService({}, environment);
+        const QDBusMessage reply =
+            KRunner(QStringLiteral("Run"),
+                    {QStringLiteral("6|Distance|Feet|Meters"), QStringLiteral("copy")});
+        EXPECT_EQ(reply.type() == QDBusMessage::ReplyMessage, row.Copier != nullptr)
+            << reply.errorMessage().toStdString();
+        for (int tries = 0; tries < 250 && !ChildrenOf(service).empty(); ++tries)
+            std::this_thread::sleep_for(10ms);
+        for (const char* helper : {"wl-copy", "xclip"})
+            EXPECT_EQ(FileText(bin / (std::string(helper) + ".text")),
+                      row.Copier != nullptr && helper == std::string_view(row.Copier)
+                          ? "6 Feet = 1.8288 Meters"
+                          : "")
+                << helper;
+        StopService(service);
+    }
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#include "app/WindowLines.h"
+
+#include <algorithm>
+
+namespace menzar {
+namespace {
+
+int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle) {
+    const auto found = std::ranges::find(list, handle, &TListEntry::Handle);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+} // namespace
+
+TWindowLines::TWindowLines(std::string valueText, TConvFamily family, TConvType base) {
+    logic_.Starting({-1, std::move(valueText)});
+    logic_.SelectFamily(PositionOf(logic_.Families(), family));
+    logic_.ConvFamiliesChange();
+    logic_.SelectType(PositionOf(logic_.Types(), base));
+    logic_.ConvTypesClick();
+}
+
+std::optional<TWindowLine> TWindowLines::Line(TConvType type) {
+    const std::vector<std::string>& lines = logic_.Results();
+    // A failed computation ends with its one failure line, after the lines computed before it.
+    const std::size_t computed =
+        lines.size() - (!lines.empty() && lines.back() == CannotParseValue ? 1 : 0);
+    const int position = PositionOf(logic_.Types(), type);
+    if (logic_.SelectedType() < 0 || position < 0 || static_cast<std::size_t>(position) >= computed)
+        return std::nullopt;
+    logic_.SelectResult(position);
+    return TWindowLine{lines[static_cast<std::size_t>(position)], *logic_.ConvResultsClick()};
+}
+
+} // namespace menzar
