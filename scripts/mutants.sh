@@ -62,10 +62,18 @@ configure() {
   fi
 }
 
+# The named tests' programs; a test that runs no program of its own (package_lintian runs a
+# script on the package of the whole tree) needs everything built.
 build() { # platform test...
   local platform=$1
   shift
-  cmake --build "$(build_dir "$platform")" -j "$jobs" --target "$@"
+  local dir targets=("$@") known
+  dir=$(build_dir "$platform")
+  known=$(ninja -C "$dir" -t targets all 2>/dev/null | sed 's/:.*//')
+  for test in "$@"; do
+    grep -qxF "$test" <<<"$known" || { targets=(all); break; }
+  done
+  cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 }
 
 run_tests() { # platform test...
