@@ -68,14 +68,6 @@ constexpr std::string_view QuantitySymbols[QuantityCount] = {
     "m", "kg", "s", "A", "K", "mol", "cd", "rad", "EUR", "bit",
 };
 
-std::string Superscript(int exponent) {
-    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text;
-    for (; exponent != 0; exponent /= 10)
-        text.insert(0, Digits[exponent % 10]);
-    return text;
-}
-
 // The base quantities whose exponent has the sign `sign` (+1 or -1) by their `names`, as
 // "length·mass²".
 std::string Factors(const TDimension& dimension, int sign,
@@ -102,6 +94,14 @@ std::string Quotient(const TDimension& dimension, const std::string_view (&names
 }
 
 } // namespace
+
+std::string Superscript(int exponent) {
+    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text;
+    for (; exponent != 0; exponent /= 10)
+        text.insert(0, Digits[exponent % 10]);
+    return text;
+}
 
 void RaiseExponentBeyondBound() {
     throw EAlgebraError("a unit's exponent beyond ±" + std::to_string(MaxExponent));

@@ -105,4 +105,7 @@ inline constexpr TDimension Charge = Time * Current;
 inline constexpr TDimension Voltage = Power / Current;
 } // namespace dimensions
 
+// A positive exponent in superscript digits, as units are written ("²", "¹²").
+std::string Superscript(int exponent);
+
 } // namespace menzar::algebra

@@ -233,14 +233,6 @@ private:
     std::size_t position_ = 0;
 };
 
-std::string Superscript(int exponent) {
-    static constexpr std::string_view Digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text;
-    for (; exponent != 0; exponent /= 10)
-        text.insert(0, Digits[exponent % 10]);
-    return text;
-}
-
 // The factors with exponents of the sign `sign`, as "kg·m²".
 std::string Written(const TFactors& factors, int sign, std::size_t& count) {
     std::string text;
@@ -249,7 +241,7 @@ std::string Written(const TFactors& factors, int sign, std::size_t& count) {
         const int exponent = factor.Exponent * sign;
         if (exponent <= 0) continue;
         text.append(count++ == 0 ? "" : "·").append(factor.Name);
-        if (exponent != 1) text.append(Superscript(exponent));
+        if (exponent != 1) text.append(algebra::Superscript(exponent));
     }
     return text;
 }
