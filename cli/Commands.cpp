@@ -212,18 +212,7 @@ TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError
     return {lines, json, ExitComplete};
 }
 
-TAnswer Convert(TSession& session, TCommand command) {
-    if (command.Query) ReadQueryInto(command, *command.Query);
-    if (!IsNumberText(command.Value)) throw ECommandError("not a number: " + Quoted(command.Value));
-    const std::optional<TConvFamily> family =
-        command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
-    TNamedUnits units;
-    try {
-        units = UnitsNamed(command.From, command.To, family);
-    } catch (const ECommandError& error) {
-        return ConvertByAlgebra(command, error);
-    }
-
+TAnswer ConvertInFamily(const TCommand& command, const TNamedUnits& units) {
     TConverter converter(command.Value, command.Digits);
     converter.PickFamily(units.Family);
     converter.PickBase(units.From);
@@ -246,6 +235,39 @@ TAnswer Convert(TSession& session, TCommand command) {
              converter.Result(static_cast<std::size_t>(converter.Logic().SelectedResult())));
     const bool failed = converter.SelectedResult() == CannotParseValue;
     return {{sentence}, json, failed ? ExitCannotParse : ExitComplete};
+}
+
+// FROM and TO that name units of several families are no ambiguity when every family gives the
+// same sentence ("1 kW W" in Power and in Heat Flow Rate): that answer, with the first family in
+// registration order. Nothing when the answers differ or when the query names no TO.
+std::optional<TAnswer> SameInEveryFamily(const TCommand& command) {
+    if (command.Family || !command.To) return std::nullopt;
+    const TResolvedUnits resolved = ResolveUnits(command.From, command.To, std::nullopt);
+    if (resolved.Outcome != TResolveOutcome::Ambiguous) return std::nullopt;
+    std::optional<TAnswer> first;
+    for (const TConvFamily family : resolved.Families) {
+        TAnswer answer = ConvertInFamily(command, UnitsNamed(command.From, command.To, family));
+        if (!first)
+            first = std::move(answer);
+        else if (answer.Lines != first->Lines)
+            return std::nullopt;
+    }
+    return first;
+}
+
+TAnswer Convert(TSession& session, TCommand command) {
+    if (command.Query) ReadQueryInto(command, *command.Query);
+    if (!IsNumberText(command.Value)) throw ECommandError("not a number: " + Quoted(command.Value));
+    const std::optional<TConvFamily> family =
+        command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
+    TNamedUnits units;
+    try {
+        units = UnitsNamed(command.From, command.To, family);
+    } catch (const ECommandError& error) {
+        if (std::optional<TAnswer> same = SameInEveryFamily(command)) return std::move(*same);
+        return ConvertByAlgebra(command, error);
+    }
+    return ConvertInFamily(command, units);
 }
 
 std::string Printed(bool json, const TJsonObject& object, const std::vector<std::string>& lines) {

@@ -167,6 +167,9 @@ TEST_F(ConvertProgramTest, TheSentenceOfOneUnit) {
         {{"1", "kW", "HP"}, "1 kW = 1.34102 HP\n", 0},   // only Power has both
         {{"1", "Tons", "kW"}, "1 Tons = 3.516 kW\n", 0}, // only Heat Flow Rate has both
         {{"--family", "Power", "1", "kW", "kW"}, "1 kW = 1 kW\n", 0},
+        // Power and Heat Flow Rate both have kW and W, with one answer: no family to choose.
+        {{"1 kW W"}, "1 kW = 1000 W\n", 0},
+        {{"1", "KW", "kw"}, "1 kW = 1 kW\n", 0},
         {{"--family=mass", "1", "tons", "Pounds"}, "1 Tons = 2000 Pounds\n", 0},
         {{"1", "Acres", "Acres", "--json"},
          R"({"family":"Area","base":"Acres","value":"1","to":"Acres","sentence":"1 Acres = 1 Acres",)"
@@ -318,9 +321,9 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"1", "Tons"},
          "menzar-convert: 'Tons' names units of several families: Heat Flow Rate, "
          "Mass; choose one with --family\n"},
-        {{"1", "KW", "kw"},
-         "menzar-convert: 'KW' and 'kw' name units of several families: Heat "
-         "Flow Rate, Power; choose one with --family\n"},
+        {{"1", "KW"}, // the families' lists differ
+         "menzar-convert: 'KW' names units of several families: Heat Flow Rate, Power; choose "
+         "one with --family\n"},
         {{"1", "Acres", "Meters"}, "menzar-convert: no family has both 'Acres' and 'Meters'\n"},
         {{"--family", "Aera", "1", "Acres"},
          "menzar-convert: unknown family 'Aera'; did you mean: Area?\n"},
