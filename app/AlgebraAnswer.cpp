@@ -2,6 +2,7 @@
 
 #include "algebra/UnitReduction.h"
 #include "names/UnitExpression.h"
+#include "platform/Exception.h"
 #include "names/UnitReading.h"
 #include "numtext/NumberText.h"
 
@@ -68,6 +69,28 @@ TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::st
             Result(algebra::Convert(value, source.Unit, target).Value, coherent, digits));
     }
     return answer;
+}
+
+std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int digits) {
+    const TResolveOutcome outcome = ResolveUnits(query.From, query.To, std::nullopt).Outcome;
+    if (outcome != TResolveOutcome::Unknown && outcome != TResolveOutcome::NoCommonFamily)
+        return std::nullopt;
+    const std::string valueText = query.Value.value_or("1");
+    const std::optional<double> value = TryParseNumber(valueText);
+    if (!value) return std::nullopt;
+    try {
+        return AnswerByAlgebra(valueText, *value, query.From, query.To, digits);
+    } catch (const Exception&) {
+        return std::nullopt; // the query's names or dimensions do not meet: no answer
+    }
+}
+
+std::vector<std::string> AnswerSentences(std::string_view valueText, const TAlgebraAnswer& answer) {
+    if (answer.Sentence) return {*answer.Sentence};
+    std::vector<std::string> sentences;
+    for (const TAlgebraResult& result : answer.Results)
+        sentences.push_back(std::string(valueText) + " " + answer.From + " = " + result.Text);
+    return sentences;
 }
 
 } // namespace menzar

@@ -5,6 +5,8 @@
 // with the units as typed: "1 g/cm³ = 62.428 lb/ft³". The command line, Find and the desktop
 // search answer such queries here.
 
+#include "names/Query.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,5 +40,16 @@ struct TAlgebraAnswer {
 // EOverflow for a result beyond the doubles.
 TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::string_view from,
                                std::optional<std::string_view> to, int digits);
+
+// The algebra's answer to a query that no family's line answers: FROM or TO is a name of no
+// family that the algebra reads ("g/cm³", "eV"), or two names meet only through their dimension
+// ("J" and "N·m"). Nothing where a family's line answers (or would, with the everyday catalogue
+// registered), where the algebra cannot, and where the VALUE (1 when the query names none) is no
+// double.
+std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int digits);
+
+// Each result of an answer as a sentence: the answer's own with TO, else "1 g/cm³ = 1000 kg/m³"
+// for each unit it lists.
+std::vector<std::string> AnswerSentences(std::string_view valueText, const TAlgebraAnswer& answer);
 
 } // namespace menzar

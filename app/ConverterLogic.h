@@ -70,6 +70,9 @@ public:
     void ResultsChanged() override {}
 };
 
+// The significant digits of the window's result lines.
+inline constexpr int WindowDigits = 6;
+
 class TConverterLogic {
 public:
     // Empty lists, no selections, value text "1". The view must outlive the logic.
@@ -151,7 +154,7 @@ private:
     std::string valueText_ = "1";
     std::vector<std::string> results_;
     int selectedResult_ = -1;
-    int digits_ = 6;
+    int digits_ = WindowDigits;
 };
 
 } // namespace menzar

@@ -1,5 +1,6 @@
 #include "app/FindLogic.h"
 
+#include "app/AlgebraAnswer.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
 #include "registry/ConvUtils.h"
@@ -31,26 +32,31 @@ int PositionOf(const std::vector<TListEntry>& entries, std::string_view text) {
 } // namespace
 
 std::string TFindMatch::Line() const {
-    return Unit + " \u2014 " + Family;
+    return Sentence.empty() ? Unit + " \u2014 " + Family : Sentence;
 }
 
 std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit) {
     const std::optional<TQueryText> query = QueryOf(typed);
     std::vector<TFindMatch> matches;
+    if (const std::optional<TAlgebraAnswer> answer =
+            query ? AnswerOutsideFamilies(*query, WindowDigits) : std::nullopt)
+        for (std::string& sentence : AnswerSentences(query->Value.value_or("1"), *answer))
+            if (matches.size() < limit) matches.push_back({{}, {}, std::move(sentence)});
     // Units of catalogues not registered are found by the index, but cannot be shown.
     for (const TNameHit& hit :
          SearchNames(query ? std::string_view(query->From) : typed, IndexedUnits().size())) {
+        if (matches.size() >= limit) break;
         TConvFamily family = IllegalFamily;
         TConvType unit = IllegalType;
         if (FindFamily(hit.Unit.Family, family) && FindType(family, hit.Unit.Unit, unit))
             matches.push_back({std::string(hit.Unit.Family), std::string(hit.Unit.Unit)});
-        if (matches.size() == limit) break;
     }
     return matches;
 }
 
 std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
                                      std::string_view typed) {
+    if (!chosen.Sentence.empty()) return chosen.Sentence;
     const int family = PositionOf(logic.Families(), chosen.Family);
     if (family < 0) return std::nullopt;
     logic.SelectFamily(family);

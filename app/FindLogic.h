@@ -13,24 +13,28 @@
 
 namespace menzar {
 
-// One unit the find line lists.
+// One unit the find line lists, or an answer that no family's list can show.
 struct TFindMatch {
     std::string Family; // the family's description
     std::string Unit;   // the unit's description
-    // What the line shows: "psi — Pressure".
+    // An answer of the unit algebra ("1 g/cm³ = 62.428 lb/ft³"), with no family or unit.
+    std::string Sentence = {};
+    // What the line shows: "psi — Pressure", or the sentence.
     std::string Line() const;
     bool operator==(const TFindMatch&) const = default;
 };
 
-// Up to `limit` registered units whose description or a name begins with the query's FROM (the
-// whole text while it is no query yet), best matches first (names/NameIndex.h SearchNames).
+// Up to `limit` matches: first the sentences of the unit algebra's answer when no family's line
+// answers the query (app/AlgebraAnswer.h), then the registered units whose description or a name
+// begins with the query's FROM (the whole text while it is no query yet), best matches first
+// (names/NameIndex.h SearchNames).
 std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit);
 
 // Applies the typed query with `chosen` as its FROM: selects the chosen family and its unit as
 // the base, and sets the value text to the query's VALUE when it has one. When the query names a
 // TO of that family, selects its result line and returns the line's sentence, which the window
 // shows and copies as after a click on the line; nothing otherwise. A unit no longer registered
-// changes nothing.
+// changes nothing; an answer changes nothing and returns its sentence.
 std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
                                      std::string_view typed);
 

@@ -40,6 +40,11 @@ TEST_F(FindLogicTest, ListsTheUnitsTheQuerysFromNamesWithTheirFamilies) {
         {"psi", {"psi \u2014 Pressure"}},
         {"6 ft in m", {"Feet \u2014 Distance"}},
         {"6 ft", {"Feet \u2014 Distance"}},
+        // No family's list shows these: the unit algebra's answers come first.
+        {"1 g/cm³ in lb/ft³", {"1 g/cm³ = 62.428 lb/ft³"}},
+        {"1 eV J", {"1 eV = 1.60218E-019 J"}},
+        {"g/cm³", {"1 g/cm³ = 1000 kg/m³", "1 g/cm³ = 62.428 lb/ft³"}},
+        {"6 ft to psi", {"Feet \u2014 Distance"}}, // dimensions that do not meet
         {"6", {}},
         {"", {}},
         {"xyzzy", {}},
@@ -78,6 +83,15 @@ TEST_F(FindLogicTest, ApplyingSelectsTheFamilyAndBaseSetsTheValueAndClicksTheTar
         EXPECT_EQ(logic.ValueText(), row.value);
         EXPECT_EQ(logic.Results().front(), row.firstLine);
     }
+}
+
+TEST_F(FindLogicTest, ApplyingAnAnswerOfTheAlgebraChangesNothingAndGivesItsSentence) {
+    const std::vector<TFindMatch> matches = FindMatches("2 rpm in rad/s", 1);
+    ASSERT_EQ(LinesOf(matches), Lines{"2 rpm = 0.20944 rad/s"});
+    const std::vector<std::string> before = logic.Results();
+    EXPECT_EQ(ApplyFind(logic, matches.front(), "2 rpm in rad/s"), "2 rpm = 0.20944 rad/s");
+    EXPECT_EQ(logic.Results(), before);
+    EXPECT_EQ(logic.ValueText(), "1");
 }
 
 TEST_F(FindLogicTest, AUnitNoLongerRegisteredChangesNothing) {

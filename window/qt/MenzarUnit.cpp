@@ -351,7 +351,7 @@ void TForm1::FindLineApply(const TFindMatch& chosen, const QString& typed) {
     TypesChanged();
     ValueTextChanged();
     ResultsChanged();
-    if (sentence) ShowResultSentence();
+    if (sentence) ShowSentence(*sentence);
 }
 
 void TForm1::ApplyQuery(const std::string& query) {
@@ -361,10 +361,13 @@ void TForm1::ApplyQuery(const std::string& query) {
 }
 
 void TForm1::ShowResultSentence() {
-    const std::optional<std::string> sentence = logic_.ConvResultsClick();
-    if (!sentence) return;
-    statusText_->setText(ShownInStatusLine(*sentence));
-    QGuiApplication::clipboard()->setText(ToQString(*sentence));
+    if (const std::optional<std::string> sentence = logic_.ConvResultsClick())
+        ShowSentence(*sentence);
+}
+
+void TForm1::ShowSentence(const std::string& sentence) {
+    statusText_->setText(ShownInStatusLine(sentence));
+    QGuiApplication::clipboard()->setText(ToQString(sentence));
 }
 
 void TForm1::FamiliesChanged() {

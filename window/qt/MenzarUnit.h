@@ -86,6 +86,7 @@ private:
     void FindLineApply(const TFindMatch& chosen, const QString& typed);
     // The sentence of the selected result line, shown and copied.
     void ShowResultSentence();
+    void ShowSentence(const std::string& sentence);
 
     // The converter logic's changes, mirrored into the controls.
     void FamiliesChanged() override;

@@ -364,6 +364,19 @@ TEST_F(FindLineTest, EnterAppliesTheQueryAndCopiesTheTargetsSentence) {
     EXPECT_TRUE(errorBoxes_.isEmpty());
 }
 
+TEST_F(FindLineTest, AnAnswerNoListShowsIsCopiedAndChangesNothingElse) {
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "1 g/cm³ in lb/ft³");
+    ASSERT_FALSE(Found().isEmpty());
+    EXPECT_EQ(Found().front(), "1 g/cm³ = 62.428 lb/ft³");
+    QTest::keyClick(&Query(), Qt::Key_Return);
+    EXPECT_EQ(Get<QLabel>("StatusText").text(), "1 g/cm³ = 62.428 lb/ft³");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1 g/cm³ = 62.428 lb/ft³");
+    EXPECT_EQ(Families().currentText(), "Area");
+    EXPECT_EQ(Types().Text(Types().SelectedRow()), "Acres");
+    EXPECT_EQ(Value().text(), "1");
+}
+
 TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
     OpenFindLine();
     QTest::keyClicks(&Query(), "ft");
