@@ -2,9 +2,9 @@
 
 #include "algebra/UnitReduction.h"
 #include "names/UnitExpression.h"
-#include "platform/Exception.h"
 #include "names/UnitReading.h"
 #include "numtext/NumberText.h"
+#include "platform/Exception.h"
 
 #include <algorithm>
 
