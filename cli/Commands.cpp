@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace menzar {
@@ -166,13 +167,12 @@ bool IsExpression(std::string_view unit) {
 // answer either, it stands for plain names it knows not (with their close names) and for two
 // names of the index of different dimensions ("no family has both"); an expression, and a name
 // of several units ignoring case ("MM"), get the algebra's error.
-TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError) {
-    if (command.Family ||
-        ResolveUnits(command.From, command.To, std::nullopt).Outcome == TResolveOutcome::Ambiguous)
-        throw nameError;
+TAnswer ConvertByAlgebra(const TCommand& command, const TResolvedUnits& named,
+                         const std::function<void()>& raiseNameError) {
+    if (command.Family || named.Outcome == TResolveOutcome::Ambiguous) raiseNameError();
     const auto unlessExpression = [&] {
         if (!IsExpression(command.From) && !(command.To && IsExpression(*command.To)))
-            throw nameError;
+            raiseNameError();
     };
     const double value = TryParseNumber(command.Value).value_or(0);
     TAlgebraAnswer answer;
@@ -180,7 +180,7 @@ TAnswer ConvertByAlgebra(const TCommand& command, const ECommandError& nameError
         answer = AnswerByAlgebra(command.Value, value, command.From, command.To, command.Digits);
     } catch (const algebra::EDimensionError&) {
         if (!UnitsCalled(command.From).empty() && !UnitsCalled(*command.To).empty())
-            throw nameError;
+            raiseNameError();
         throw;
     } catch (const EUnknownUnitName&) {
         unlessExpression();
@@ -240,12 +240,11 @@ TAnswer ConvertInFamily(const TCommand& command, const TNamedUnits& units) {
 // FROM and TO that name units of several families are no ambiguity when every family gives the
 // same sentence ("1 kW W" in Power and in Heat Flow Rate): that answer, with the first family in
 // registration order. Nothing when the answers differ or when the query names no TO.
-std::optional<TAnswer> SameInEveryFamily(const TCommand& command) {
-    if (command.Family || !command.To) return std::nullopt;
-    const TResolvedUnits resolved = ResolveUnits(command.From, command.To, std::nullopt);
-    if (resolved.Outcome != TResolveOutcome::Ambiguous) return std::nullopt;
+std::optional<TAnswer> SameInEveryFamily(const TCommand& command, const TResolvedUnits& named) {
+    if (command.Family || !command.To || named.Outcome != TResolveOutcome::Ambiguous)
+        return std::nullopt;
     std::optional<TAnswer> first;
-    for (const TConvFamily family : resolved.Families) {
+    for (const TConvFamily family : named.Families) {
         TAnswer answer = ConvertInFamily(command, UnitsNamed(command.From, command.To, family));
         if (!first)
             first = std::move(answer);
@@ -260,14 +259,12 @@ TAnswer Convert(TSession& session, TCommand command) {
     if (!IsNumberText(command.Value)) throw ECommandError("not a number: " + Quoted(command.Value));
     const std::optional<TConvFamily> family =
         command.Family ? std::optional(session.Family(*command.Family)) : std::nullopt;
-    TNamedUnits units;
-    try {
-        units = UnitsNamed(command.From, command.To, family);
-    } catch (const ECommandError& error) {
-        if (std::optional<TAnswer> same = SameInEveryFamily(command)) return std::move(*same);
-        return ConvertByAlgebra(command, error);
-    }
-    return ConvertInFamily(command, units);
+    const TResolvedUnits named = ResolvedNames(command.From, command.To, family);
+    if (named.Outcome == TResolveOutcome::Found)
+        return ConvertInFamily(command, {named.Family, named.From, named.To});
+    if (std::optional<TAnswer> same = SameInEveryFamily(command, named)) return std::move(*same);
+    return ConvertByAlgebra(command, named,
+                            [&] { RaiseUnresolved(named, command.From, command.To, family); });
 }
 
 std::string Printed(bool json, const TJsonObject& object, const std::vector<std::string>& lines) {

@@ -65,16 +65,21 @@ TConvFamily FamilyNamed(std::string_view name) {
     RaiseUnknown("unknown family " + Quoted(name), CloseNames(name, families));
 }
 
-TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to,
-                       std::optional<TConvFamily> family) {
+TResolvedUnits ResolvedNames(std::string_view from, std::optional<std::string_view> to,
+                             std::optional<TConvFamily> family) {
     TResolvedUnits units = ResolveUnits(from, to, family);
     if (units.Outcome == TResolveOutcome::Everyday) {
         RegisterEverydayCatalogue();
         units = ResolveUnits(from, to, family);
     }
+    return units;
+}
+
+void RaiseUnresolved(const TResolvedUnits& units, std::string_view from,
+                     std::optional<std::string_view> to, std::optional<TConvFamily> family) {
     switch (units.Outcome) {
     case TResolveOutcome::Found:
-        return {units.Family, units.From, units.To};
+        return;
     case TResolveOutcome::NoCommonFamily:
         throw ECommandError("no family has both " + Quoted(from) + " and " + Quoted(*to));
     case TResolveOutcome::Ambiguous:
@@ -84,6 +89,13 @@ TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to
     default:
         RaiseUnknownUnit(units.UnknownName, family);
     }
+}
+
+TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to,
+                       std::optional<TConvFamily> family) {
+    const TResolvedUnits units = ResolvedNames(from, to, family);
+    RaiseUnresolved(units, from, to, family);
+    return {units.Family, units.From, units.To};
 }
 
 } // namespace menzar

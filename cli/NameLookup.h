@@ -4,6 +4,7 @@
 // matches them (SameText: ignoring case, by the user's locale), then by their symbols and common
 // names. A name that matches nothing is reported with up to three close names.
 
+#include "names/Query.h"
 #include "registry/ConvUtils.h"
 
 #include <optional>
@@ -34,5 +35,14 @@ struct TNamedUnits {
 // Families in messages are in the family list's order (CompareText).
 TNamedUnits UnitsNamed(std::string_view from, std::optional<std::string_view> to,
                        std::optional<TConvFamily> family);
+
+// UnitsNamed in two steps, for a caller that may answer otherwise and wants the message (whose
+// close names take a search of every name) only when it does not: the names resolved, with the
+// everyday catalogue registered where they need it; then the error UnitsNamed raises for them,
+// nothing when they were found.
+TResolvedUnits ResolvedNames(std::string_view from, std::optional<std::string_view> to,
+                             std::optional<TConvFamily> family);
+void RaiseUnresolved(const TResolvedUnits& units, std::string_view from,
+                     std::optional<std::string_view> to, std::optional<TConvFamily> family);
 
 } // namespace menzar
