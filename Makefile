@@ -54,6 +54,7 @@ bench: setup
 	bash bench/startup.sh build/menzar
 	bash bench/cli.sh build/menzar-convert
 	bash bench/batch.sh build/menzar-convert
+	bash bench/batch-units.sh build/menzar-convert
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <utility>
 
 namespace menzar::algebra {
@@ -107,9 +108,61 @@ int TrailingZeroBits(const TLimbs& a) {
     return static_cast<int>(32 * i) + std::countr_zero(a[i]);
 }
 
+// Most numbers met here fit in 64 bits; those are divided natively.
+bool FitsIn64(const TLimbs& a) {
+    return a.size() <= 2;
+}
+
+std::uint64_t Value64(const TLimbs& a) {
+    return a.empty() ? 0 : a.size() == 1 ? a[0] : (static_cast<std::uint64_t>(a[1]) << 32) | a[0];
+}
+
+TLimbs Limbs64(std::uint64_t value) {
+    TLimbs limbs{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)};
+    Trim(limbs);
+    return limbs;
+}
+
+// a = 2a + bit, in place.
+void DoubleAndAdd(TLimbs& a, std::uint32_t bit) {
+    std::uint32_t carry = bit;
+    for (std::uint32_t& limb : a) {
+        const std::uint32_t out = limb >> 31;
+        limb = (limb << 1) | carry;
+        carry = out;
+    }
+    if (carry != 0) a.push_back(carry);
+}
+
+// a -= b, in place, where a >= b.
+void SubtractFrom(TLimbs& a, const TLimbs& b) {
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < a.size() && (i < b.size() || borrow != 0); ++i) {
+        const std::int64_t d = static_cast<std::int64_t>(a[i]) - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = d < 0 ? 1 : 0;
+        a[i] = static_cast<std::uint32_t>(d + (borrow << 32));
+    }
+    Trim(a);
+}
+
 // Long division one bit at a time: the remainder starts with the dividend's leading bits that
-// are sure to stay below the divisor, then takes one more bit per quotient bit.
+// are sure to stay below the divisor, then takes one more bit per quotient bit. A divisor of one
+// limb is divided limb by limb.
 std::pair<TLimbs, TLimbs> DivideMagnitudes(const TLimbs& dividend, const TLimbs& divisor) {
+    if (FitsIn64(dividend) && FitsIn64(divisor))
+        return {Limbs64(Value64(dividend) / Value64(divisor)),
+                Limbs64(Value64(dividend) % Value64(divisor))};
+    if (divisor.size() == 1) {
+        TLimbs quotient(dividend.size());
+        std::uint64_t rest = 0;
+        for (std::size_t i = dividend.size(); i-- > 0;) {
+            rest = (rest << 32) | dividend[i];
+            quotient[i] = static_cast<std::uint32_t>(rest / divisor[0]);
+            rest %= divisor[0];
+        }
+        Trim(quotient);
+        return {quotient, Limbs64(rest)};
+    }
     const int dividendBits = BitLengthOf(dividend);
     const int divisorBits = BitLengthOf(divisor);
     if (dividendBits < divisorBits) return {{}, dividend};
@@ -117,13 +170,9 @@ std::pair<TLimbs, TLimbs> DivideMagnitudes(const TLimbs& dividend, const TLimbs&
     TLimbs remainder = ShiftedRight(dividend, quotientBits);
     TLimbs quotient(static_cast<std::size_t>(quotientBits + 31) / 32);
     for (int bit = quotientBits - 1; bit >= 0; --bit) {
-        remainder = ShiftedLeft(remainder, 1);
-        if ((dividend[static_cast<std::size_t>(bit / 32)] >> (bit % 32)) & 1) {
-            if (remainder.empty()) remainder.push_back(0);
-            remainder[0] |= 1;
-        }
+        DoubleAndAdd(remainder, (dividend[static_cast<std::size_t>(bit / 32)] >> (bit % 32)) & 1);
         if (CompareMagnitudes(remainder, divisor) >= 0) {
-            remainder = SubtractMagnitudes(remainder, divisor);
+            SubtractFrom(remainder, divisor);
             quotient[static_cast<std::size_t>(bit / 32)] |= 1u << (bit % 32);
         }
     }
@@ -226,7 +275,7 @@ TBigInteger::TDivision TBigInteger::Divide(const TBigInteger& dividend,
             TBigInteger(std::move(remainder), dividend.negative_)};
 }
 
-// Stein's binary method: only shifts and subtractions.
+// Stein's binary method, only shifts and subtractions, until both fit in 64 bits.
 TBigInteger TBigInteger::Gcd(TBigInteger a, TBigInteger b) {
     TLimbs u = std::move(a.magnitude_);
     TLimbs v = std::move(b.magnitude_);
@@ -234,12 +283,13 @@ TBigInteger TBigInteger::Gcd(TBigInteger a, TBigInteger b) {
     if (v.empty()) return TBigInteger(std::move(u), false);
     const int common = std::min(TrailingZeroBits(u), TrailingZeroBits(v));
     u = ShiftedRight(u, TrailingZeroBits(u));
-    while (!v.empty()) {
+    while (!(FitsIn64(u) && FitsIn64(v))) {
+        if (v.empty()) return TBigInteger(ShiftedLeft(u, common), false);
         v = ShiftedRight(v, TrailingZeroBits(v));
         if (CompareMagnitudes(u, v) > 0) std::swap(u, v);
-        v = SubtractMagnitudes(v, u);
+        SubtractFrom(v, u);
     }
-    return TBigInteger(ShiftedLeft(u, common), false);
+    return TBigInteger(ShiftedLeft(Limbs64(std::gcd(Value64(u), Value64(v))), common), false);
 }
 
 } // namespace menzar::algebra

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace menzar {
 namespace {
@@ -288,10 +289,7 @@ std::optional<TUnitReading> WholeName(std::string_view text) {
     }
 }
 
-} // namespace
-
-TUnitExpression ReadUnitExpression(std::string_view text) {
-    text = Trimmed(text);
+TUnitExpression Reduced(std::string_view text) {
     if (text.size() > MaxExpressionBytes)
         throw EUnitExpressionError("a unit expression longer than " +
                                    std::to_string(MaxExpressionBytes) + " bytes");
@@ -318,6 +316,22 @@ TUnitExpression ReadUnitExpression(std::string_view text) {
         for (const TFactor& factor : factors)
             if (!factor.Reading.Measure.Zero.IsZero())
                 expression.TemperatureDifferences.push_back(factor.Name);
+    return expression;
+}
+
+} // namespace
+
+// A batch of queries, and the desktop search at each key typed, read the same few units again
+// and again: the last ones read are kept, per thread, as reading never changes what a text means.
+TUnitExpression ReadUnitExpression(std::string_view text) {
+    text = Trimmed(text);
+    constexpr std::size_t Kept = 64;
+    thread_local std::unordered_map<std::string, TUnitExpression> read;
+    const std::string key(text);
+    if (const auto found = read.find(key); found != read.end()) return found->second;
+    TUnitExpression expression = Reduced(text);
+    if (read.size() == Kept) read.clear();
+    read.emplace(key, expression);
     return expression;
 }
 

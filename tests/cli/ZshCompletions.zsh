@@ -8,7 +8,8 @@ folder=$1
 shift
 zmodload zsh/zpty
 captured=$(mktemp)
-trap 'rm -f $captured' EXIT
+finished=$(mktemp)
+trap 'rm -f $captured $finished' EXIT
 zpty shell zsh -f -i
 # The words are captured, not listed: a long list would only slow the terminal down.
 zpty -w shell "PS1='>'; setopt no_auto_list; fpath=(${(q)folder} \$fpath)"
@@ -21,12 +22,18 @@ zpty -w shell 'compadd() {
   print -rl -- $offered >> '${(q)captured}'
   builtin compadd "$@"
 }'
+# zsh gives up a completion when keys are already waiting behind the Tab: nothing is typed after
+# it until the completion system says it has finished, through the function it calls at its end.
+zpty -w shell '_finished() { print -r -- finished >> '${(q)finished}'; }'
 # Each marker is printed by a command whose echo differs from it, so it is read only once it ran.
 zpty -w shell 'print -r -- ready$((6*7))'
 zpty -r shell _ '*ready42*'
 for line in "$@"; do
   : >| $captured
+  : >| $finished
+  zpty -w shell 'comppostfuncs=(_finished)'
   zpty -w -n shell "$line"$'\t'
+  until [[ -s $finished ]]; do sleep 0.02; done
   zpty -w shell $'\C-u''print -r -- done$((6*7))'
   zpty -r shell _ '*done42*'
   cat $captured
