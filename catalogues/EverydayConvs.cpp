@@ -158,10 +158,12 @@ constexpr TStep Steps[] = {
     Type(Unit(e::KilogramsForcePerSquareCentimeter, 98066.5, "98066.5", Metric)
              .ShownAsDescribed()
              .Called("at|kg/cm²|technical atmosphere|technical atmospheres")),
-    Type(Unit(e::KipsPerSquareInch, 6894757.2931683613, "1000*0.45359237*9.80665/0.00064516",
-              Customary)
+    // A thousand psi, as its name says, so that the family's lines agree with psi's trade value.
+    Type(MultipleOf(e::KipsPerSquareInch, 1000, c::PoundsPerSquareInch,
+                    "1000*0.45359237*9.80665/0.00064516", Customary)
              .ShownAsDescribed()
-             .Called("kip/in²|kips per square inch")), // 4.4482216152605 N / 0.00064516 m² × 1000
+             .Called("kip/in²|kips per square inch")
+             .Trade()),
     Family({e::Force, Force, "1"}),
     Type(Unit(e::Newtons, 1, "1", Metric)
              .ShownAsDescribed()
