@@ -110,12 +110,12 @@ constexpr TStep Steps[] = {
     Type(Unit(e::Therms, 105480.4, "105480.4", Customary)
              .ShownAnyCase("thm")
              .Called("therms")), // US therm
+    // 0.3048 m × 4.4482216152605 N / 1000
     Type(
         Unit(e::FootPoundsForce, 0.0013558179483314004, "0.3048*0.45359237*9.80665/1000", Customary)
             .ShownAsDescribed()
-            .Called(
-                "foot pound|foot pounds|foot pound force")), // 0.3048 m × 4.4482216152605 N / 1000
-    Into(c::Power),                                          // kW
+            .Called("ft·lb|foot pound|foot pounds|foot pound force")),
+    Into(c::Power), // kW
     Type(Unit(e::Watts, 0.001, "0.001", Metric)
              .ShownAsDescribed()
              .Called("watt|watts")
@@ -197,7 +197,8 @@ constexpr TStep Steps[] = {
              .Ranked(2)), // 4.4482216152605 × 0.3048, exact
     Type(Unit(e::PoundForceInches, 0.1129848290276167, "0.45359237*9.80665*0.0254", Customary)
              .ShownAsDescribed()
-             .Called("lb·in|pound inch|pound inches|pound force inch")
+             .Called("lb·in|in·lbf|in·lb|pound inch|pound inches|pound force inch|inch pound|inch "
+                     "pounds")
              .Ranked(3)), // 4.4482216152605 × 0.0254, exact
     Type(Unit(e::KilogramForceMeters, 9.80665, "9.80665", Metric)
              .ShownAsDescribed()
