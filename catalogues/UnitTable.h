@@ -54,9 +54,9 @@ struct TUnitRow {
     std::string_view Names;    // everyday names, any case
     std::string_view Prefixed; // its symbols that take the SI prefixes ("L|l"), if any
     std::string_view Zero;     // a temperature scale: its zero in kelvins, else empty
-    int Rank = 0;              // 1 for the family's most used unit, 2 the next ...; 0: unranked
-    bool TradeValue = false;   // Factor rounds Exact to the catalogue's few digits
-    TMultipleOf Multiple;      // when set, Factor is Times that unit's registered factor
+    int Rank = 0;            // 1 for the family's most used unit (UnitDeclarations.h); 0: unranked
+    bool TradeValue = false; // Factor rounds Exact to the catalogue's few digits
+    TMultipleOf Multiple;    // when set, Factor is Times that unit's registered factor
 
     constexpr TUnitRow Shown(std::string_view symbol) const { return WithDisplay({symbol, true}); }
     constexpr TUnitRow ShownAnyCase(std::string_view symbol) const {
