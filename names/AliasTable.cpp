@@ -1,16 +1,25 @@
 #include "names/AliasTable.h"
 
-#include "platform/LocaleCompare.h"
-
+#include <algorithm>
 #include <vector>
 
 namespace menzar {
 namespace {
 
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the texts differ at most in the case of ASCII letters ("bar" and "Bar"); no locale's
+// comparison is needed to build the table.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
+}
+
 // `names` with `name` before them; the name is left out where it is the description itself, which
 // matches already.
 std::string WithName(std::string_view name, std::string_view names, std::string_view description) {
-    if (name.empty() || SameText(name, description)) return std::string(names);
+    if (name.empty() || SameIgnoringAsciiCase(name, description)) return std::string(names);
     if (names.empty()) return std::string(name);
     return std::string(name) + "|" + std::string(names);
 }
