@@ -1,52 +1,14 @@
 #include "app/SearchAnswers.h"
 
 #include "app/WindowLines.h"
-#include "catalogues/CustConvsTexts.h"
-#include "catalogues/EuroConvTexts.h"
-#include "catalogues/EverydayConvsTexts.h"
-#include "catalogues/StdConvsTexts.h"
-#include "catalogues/TemperatureTimeTexts.h"
+#include "catalogues/UnitDeclarations.h"
 #include "names/Query.h"
 
 #include <algorithm>
-#include <array>
 
 namespace menzar {
 namespace {
 
-namespace sc = texts::std_convs;
-namespace tt = texts::temperature_time;
-namespace cc = texts::cust_convs;
-namespace ec = texts::euro_conv;
-namespace ed = texts::everyday_convs;
-
-// The units a search without a target offers, most used first: the everyday SI (or metric) unit,
-// then its customary counterpart, then the next common scale; a unit of the everyday catalogue
-// counts only while it is registered. Families not listed offer all their units.
-struct TMostUsed {
-    std::string_view Family;
-    std::array<std::string_view, 4> Units;
-};
-constexpr std::array<TMostUsed, 16> MostUsedUnits{{
-    {sc::Distance, {sc::Meters, sc::Feet, sc::Kilometers, sc::Miles}},
-    {sc::Area, {sc::SquareMeters, sc::SquareFeet, sc::Hectares, sc::Acres}},
-    {sc::Volume, {sc::Liters, sc::FluidGallons, sc::CubicMeters, sc::CubicFeet}},
-    {sc::Mass, {sc::Kilograms, sc::Pounds, sc::Grams, sc::Ounces}},
-    {tt::Temperature, {tt::Celsius, tt::Fahrenheit, tt::Kelvin}},
-    {tt::Time, {tt::Seconds, tt::Minutes, tt::Hours, tt::Days}},
-    {cc::Pressure, {cc::Kilopascals, cc::PoundsPerSquareInch, cc::Bars, cc::Pascals}},
-    {cc::HeatFlowRate, {cc::Kilowatts, cc::BtuPerHour, cc::RefrigerationTons}},
-    {cc::VolumeFlow, {cc::CubicMetersPerSecond, cc::CubicFeetPerMinute, cc::CubicMetersPerHour}},
-    {cc::Velocity, {ed::KilometersPerHour, ed::MilesPerHour, cc::MetersPerSecond, ed::Knots}},
-    {cc::Energy, {cc::Kilojoules, ed::KilowattHours, cc::BritishThermalUnits, ed::Kilocalories}},
-    {ec::Euro, {ec::EUEuro, ec::USDollars, ec::BritishPounds, ec::GermanMarks}},
-    {ed::Force, {ed::Newtons, ed::PoundsForce, ed::KilogramsForce, ed::Kilonewtons}},
-    {ed::Torque, {ed::NewtonMeters, ed::PoundForceFeet, ed::PoundForceInches}},
-    {ed::FuelEconomy,
-     {ed::LitersPer100Kilometers, ed::MilesPerUsGallon, ed::KilometersPerLiter,
-      ed::MilesPerImperialGallon}},
-    {ed::Angle, {ed::Degrees, ed::Radians, ed::Turns}},
-}};
 constexpr std::size_t MostAnswers = 3;
 constexpr char IdSeparator = '|';       // never part of a number text or a description
 constexpr std::size_t IdFieldCount = 4; // VALUE, family, from, to
@@ -110,13 +72,12 @@ std::vector<TSearchAnswer> Answers(const TQueryUnits& units, const std::vector<T
 std::vector<TConvType> TargetsFor(TConvType from) {
     const TConvFamily family = LookupType(from)->Family();
     const TConvTypeArray types = ListTypes(family);
-    const std::string description = FamilyDescription(family);
-    const auto listed = std::ranges::find(MostUsedUnits, description, &TMostUsed::Family);
+    const std::vector<std::string_view> mostUsed = MostUsedUnits(FamilyDescription(family));
     std::vector<TConvType> chosen;
-    if (listed == MostUsedUnits.end()) {
+    if (mostUsed.empty()) {
         chosen = types;
     } else {
-        for (const std::string_view name : listed->Units)
+        for (const std::string_view name : mostUsed)
             if (TConvType type = IllegalType; FindType(family, name, type)) chosen.push_back(type);
     }
     std::erase(chosen, from);

@@ -8,7 +8,7 @@
 // "60 mph", "-40°C to °F"; without a connecting word two names may also stand side by side
 // ("350 °F C"). Where the names fit several families, the first in registration order answers.
 // With a target unit there is one answer. Without one ("6 ft") there are up to three: the most
-// used units of the unit's family (a fixed choice per family, the everyday SI unit and its
+// used units of the unit's family (as the catalogue rows rank them, the everyday SI unit and its
 // customary counterparts first), without the unit typed, in the family's registration order.
 // Each answer is the window's own: the line and sentence its converter shows with the family
 // picked, the unit converted from as the base and the VALUE typed (app/WindowLines.h); where the

@@ -3,7 +3,11 @@
 // quantities, all factor types, plus "barrel" in the standard Volume family. Registered last of
 // the catalogues (it needs the standard Volume family) and unregistered first.
 
+#include "catalogues/UnitTable.h"
 #include "registry/ConvUtils.h"
+
+#include <string_view>
+#include <vector>
 
 namespace menzar {
 
@@ -15,13 +19,12 @@ void RegisterEngineeringCatalogue();
 // and goes when the standard catalogue unregisters that family.
 void UnregisterEngineeringCatalogue();
 
-// Handles of the families that the everyday catalogue adds units to: valid while this catalogue
-// is registered, IllegalFamily before and after.
-TConvFamily VolumeFlowFamily();
-TConvFamily HeatFlowRateFamily();
-TConvFamily PowerFamily();
-TConvFamily PressureFamily();
-TConvFamily VelocityFamily();
-TConvFamily EnergyFamily();
+// The catalogue's families and units as its table declares them, in registration order; "barrel"
+// joins the standard Volume family.
+std::vector<TDeclaration> EngineeringDeclarations();
+
+// The handle of the catalogue's family with exactly this description while the catalogue is
+// registered; IllegalFamily otherwise.
+TConvFamily EngineeringFamily(std::string_view description);
 
 } // namespace menzar

@@ -1,10 +1,12 @@
 #include "catalogues/EuroConv.h"
 
 #include "catalogues/EuroConvTexts.h"
+#include "catalogues/UnitTable.h"
 #include "platform/Extended.h"
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace menzar {
 
@@ -30,40 +32,90 @@ template <const double& Rate, std::int8_t Digit> double AmountOfEuros(double eur
 // One row of the family's table: a euro factor type, or a formula type when it has the two
 // functions made from its rate.
 struct TCurrencyRow {
-    std::string_view Description;
-    double Factor;
+    TUnitRow Unit;
     std::int8_t Digit;
-    TConvFunction ToBase;
-    TConvFunction FromBase;
 };
 
-constexpr TCurrencyRow EuroFactor(std::string_view description, double factor, std::int8_t digit) {
-    return {description, factor, digit, nullptr, nullptr};
+constexpr TCurrencyRow EuroFactor(TUnitRow unit, std::int8_t digit) {
+    return {unit, digit};
 }
 
-template <const double& Rate, std::int8_t Digit>
-constexpr TCurrencyRow RateFormula(std::string_view description) {
-    return {description, Rate, Digit, &EurosOfAmount<Rate>, &AmountOfEuros<Rate, Digit>};
+template <const double& Rate, std::int8_t Digit> constexpr TCurrencyRow RateFormula(TUnitRow unit) {
+    unit.ToBase = &EurosOfAmount<Rate>;
+    unit.FromBase = &AmountOfEuros<Rate, Digit>;
+    return {unit, Digit};
 }
+
+using enum TMeasureSystem;
 
 constexpr TCurrencyRow Currencies[] = {
-    EuroFactor(e::EUEuro, 1, -2),
-    EuroFactor(e::BelgianFrancs, 40.3399, 0),
-    EuroFactor(e::GermanMarks, 1.95583, -2),
-    EuroFactor(e::GreekDrachmas, 340.75, 0),
-    EuroFactor(e::SpanishPesetas, 166.386, 0),
-    EuroFactor(e::FrenchFrancs, 6.55957, -2),
-    EuroFactor(e::IrishPounds, 0.787564, -2),
-    EuroFactor(e::ItalianLire, 1936.27, 0),
-    EuroFactor(e::LuxembourgFrancs, 40.3399, -2),
-    EuroFactor(e::DutchGuilders, 2.20371, -2),
-    EuroFactor(e::AustrianSchillings, 13.7603, -2),
-    EuroFactor(e::PortugueseEscudos, 200.482, -2),
-    EuroFactor(e::FinnishMarks, 5.94573, 0),
-    RateFormula<USDollarRate, RateDigit>(e::USDollars),
-    RateFormula<BritishPoundRate, RateDigit>(e::BritishPounds),
-    RateFormula<JapaneseYenRate, RateDigit>(e::JapaneseYens),
+    EuroFactor(
+        Unit(e::EUEuro, 1, "1", Neither).ShownAnyCase("EUR").Called("€|euro|euros").Ranked(1), -2),
+    EuroFactor(Unit(e::BelgianFrancs, 40.3399, "1/40.3399", Neither)
+                   .ShownAnyCase("BEF")
+                   .Called("Belgian franc|Belgian francs"),
+               0),
+    EuroFactor(Unit(e::GermanMarks, 1.95583, "1/1.95583", Neither)
+                   .Shown("DM")
+                   .Called("DEM|German mark|German marks|Deutsche Mark|Deutschmark|Deutschmarks")
+                   .Ranked(4),
+               -2),
+    EuroFactor(Unit(e::GreekDrachmas, 340.75, "1/340.75", Neither)
+                   .ShownAnyCase("GRD")
+                   .Called("drachma|drachmas|drachmae|Greek drachma"),
+               0),
+    EuroFactor(Unit(e::SpanishPesetas, 166.386, "1/166.386", Neither)
+                   .ShownAnyCase("ESP")
+                   .Called("peseta|pesetas|Spanish peseta"),
+               0),
+    EuroFactor(Unit(e::FrenchFrancs, 6.55957, "1/6.55957", Neither)
+                   .ShownAnyCase("FRF")
+                   .Called("French franc|French francs"),
+               -2),
+    EuroFactor(Unit(e::IrishPounds, 0.787564, "1/0.787564", Neither)
+                   .ShownAnyCase("IEP")
+                   .Called("punt|punts|Irish pound|Irish pounds"),
+               -2),
+    EuroFactor(Unit(e::ItalianLire, 1936.27, "1/1936.27", Neither)
+                   .ShownAnyCase("ITL")
+                   .Called("lira|lire|Italian lira"),
+               0),
+    EuroFactor(Unit(e::LuxembourgFrancs, 40.3399, "1/40.3399", Neither)
+                   .ShownAnyCase("LUF")
+                   .Called("Luxembourg franc|Luxembourg francs"),
+               -2),
+    EuroFactor(Unit(e::DutchGuilders, 2.20371, "1/2.20371", Neither)
+                   .ShownAnyCase("NLG")
+                   .Called("guilder|guilders|gulden|Dutch guilder"),
+               -2),
+    EuroFactor(Unit(e::AustrianSchillings, 13.7603, "1/13.7603", Neither)
+                   .ShownAnyCase("ATS")
+                   .Called("schilling|schillings|Austrian schilling"),
+               -2),
+    EuroFactor(Unit(e::PortugueseEscudos, 200.482, "1/200.482", Neither)
+                   .ShownAnyCase("PTE")
+                   .Called("escudo|escudos|Portuguese escudo"),
+               -2),
+    EuroFactor(Unit(e::FinnishMarks, 5.94573, "1/5.94573", Neither)
+                   .ShownAnyCase("FIM")
+                   .Called("markka|markkaa|Finnish mark|Finnish markka"),
+               0),
+    RateFormula<USDollarRate, RateDigit>(Unit(e::USDollars, USDollarRate, "", Neither)
+                                             .ShownAnyCase("USD")
+                                             .Called("$|US$|dollar|dollars|US dollar")
+                                             .Ranked(2)),
+    RateFormula<BritishPoundRate, RateDigit>(
+        Unit(e::BritishPounds, BritishPoundRate, "", Neither)
+            .ShownAnyCase("GBP")
+            .Called("£|sterling|pound sterling|pounds sterling|British pound")
+            .Ranked(3)),
+    RateFormula<JapaneseYenRate, RateDigit>(Unit(e::JapaneseYens, JapaneseYenRate, "", Neither)
+                                                .ShownAnyCase("JPY")
+                                                .Called("¥|yen|Japanese yen")),
 };
+
+// A euro is one unit of currency.
+constexpr TFamilyRow EuroFamilyRow = {e::Euro, algebra::dimensions::Currency, "1"};
 
 TConvFamily euroFamily = IllegalFamily;
 
@@ -120,14 +172,21 @@ double RoundToDigit(double value, std::int8_t digit) {
 }
 
 void RegisterEuroCatalogue() {
-    euroFamily = RegisterFamily(e::Euro);
+    euroFamily = RegisterFamily(EuroFamilyRow.Description);
     for (const TCurrencyRow& currency : Currencies) {
-        if (currency.ToBase)
-            RegisterFormulaType(euroFamily, currency.Description, currency.ToBase,
-                                currency.FromBase);
+        if (currency.Unit.ToBase)
+            RegisterUnit(euroFamily, currency.Unit);
         else
-            RegisterEuroType(euroFamily, currency.Description, currency.Factor, currency.Digit);
+            RegisterEuroType(euroFamily, currency.Unit.Description, currency.Unit.Factor,
+                             currency.Digit);
     }
+}
+
+std::vector<TDeclaration> EuroDeclarations() {
+    std::vector<TDeclaration> declarations{FamilyDeclaration(EuroFamilyRow)};
+    for (const TCurrencyRow& currency : Currencies)
+        declarations.push_back(UnitDeclaration(currency.Unit));
+    return declarations;
 }
 
 void UnregisterEuroCatalogue() {

@@ -4,9 +4,11 @@
 // currency is rounded at that currency's rounding digit. Registered after the standard catalogue
 // and before the engineering catalogue; unregistered in the reverse order.
 
+#include "catalogues/UnitTable.h"
 #include "registry/ConvUtils.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace menzar {
 
@@ -43,5 +45,8 @@ double RoundToDigit(double value, std::int8_t digit);
 // The catalogue's start-up and shut-down steps, each run once per process.
 void RegisterEuroCatalogue();
 void UnregisterEuroCatalogue();
+
+// The catalogue's family and currencies as its table declares them, in registration order.
+std::vector<TDeclaration> EuroDeclarations();
 
 } // namespace menzar

@@ -4,6 +4,10 @@
 // Flow Rate, Volume Flow, Pressure) and registers four families of its own (Force, Torque, Fuel
 // Economy, Angle). It needs the engineering catalogue, and must be unregistered before that one.
 
+#include "catalogues/UnitTable.h"
+
+#include <vector>
+
 namespace menzar {
 
 // Registers the catalogue in the order of its table, once: while it is registered a second call
@@ -16,5 +20,9 @@ void RegisterEverydayCatalogue();
 void UnregisterEverydayCatalogue();
 
 bool EverydayCatalogueRegistered();
+
+// The catalogue's families and units as its table declares them, in registration order: each
+// engineering family it adds to (by description) before the units it adds.
+std::vector<TDeclaration> EverydayDeclarations();
 
 } // namespace menzar

@@ -2,7 +2,10 @@
 // The standard catalogue: Distance, Area, Volume and Mass (factor families), then Temperature and
 // Time, registered first of all catalogues at start-up and unregistered last at shut-down.
 
+#include "catalogues/UnitTable.h"
 #include "registry/ConvUtils.h"
+
+#include <vector>
 
 namespace menzar {
 
@@ -10,6 +13,9 @@ namespace menzar {
 // step that balances every start-up step unregisters; a shut-down without a start-up does nothing.
 void RegisterStandardCatalogue();
 void UnregisterStandardCatalogue();
+
+// The catalogue's families and units as its tables declare them, in registration order.
+std::vector<TDeclaration> StandardDeclarations();
 
 // Family handles, valid once the start-up step has run (1 to 6 when it registers first).
 TConvFamily DistanceFamily();

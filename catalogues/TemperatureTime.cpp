@@ -20,38 +20,82 @@ constexpr double DaysPerMonth = 30.4375;
 constexpr double DaysPerYear = 365.25;
 
 namespace t = texts::temperature_time;
+using enum TMeasureSystem;
 
 constexpr TUnitRow TemperatureUnits[] = {
-    {t::Celsius, 1},
-    Formula(t::Kelvin, &CelsiusFromKelvin, &KelvinFromCelsius),
-    Formula(t::Fahrenheit, &CelsiusFromFahrenheit, &FahrenheitFromCelsius),
-    Formula(t::Rankine, &CelsiusFromRankine, &RankineFromCelsius),
-    Formula(t::Reaumur, &CelsiusFromReaumur, &ReaumurFromCelsius),
+    Unit(t::Celsius, 1, "1", Metric)
+        .ShownAnyCase("°C")
+        .Also("C")
+        .Called("degree Celsius|degrees Celsius|centigrade")
+        .ZeroAt("273.15")
+        .Ranked(1),
+    Formula(t::Kelvin, &CelsiusFromKelvin, &KelvinFromCelsius, "1", Metric)
+        .Shown("K")
+        .Called("kelvins")
+        .Prefixes("K")
+        .Ranked(3),
+    Formula(t::Fahrenheit, &CelsiusFromFahrenheit, &FahrenheitFromCelsius, "5/9", Customary)
+        .ShownAnyCase("°F")
+        .Also("F")
+        .Called("degree Fahrenheit|degrees Fahrenheit")
+        .ZeroAt("459.67*5/9")
+        .Ranked(2),
+    Formula(t::Rankine, &CelsiusFromRankine, &RankineFromCelsius, "5/9", Customary)
+        .ShownAnyCase("°R")
+        .Also("R")
+        .Called("degree Rankine|degrees Rankine"),
+    Formula(t::Reaumur, &CelsiusFromReaumur, &ReaumurFromCelsius, "5/4", Neither)
+        .ShownAnyCase("°Ré")
+        .Called("°Re|Réaumur|degree Reaumur|degrees Reaumur")
+        .ZeroAt("273.15"),
 };
 
 constexpr TUnitRow TimeUnits[] = {
-    {t::MilliSeconds, 1.0 / 86400000},
-    {t::Seconds, 1.0 / 86400},
-    {t::Minutes, 1.0 / 1440},
-    {t::Hours, 1.0 / 24},
-    {t::Days, 1},
-    {t::Weeks, 7},
-    {t::Fortnights, 14},
-    {t::Months, DaysPerMonth},
-    {t::Years, DaysPerYear},
-    {t::Decades, DaysPerYear * 10},
-    {t::Centuries, DaysPerYear * 100},
-    {t::Millennia, DaysPerYear * 1000},
-    {t::DateTime, 1},
-    Formula(t::JulianDate, &DateTimeFromJulian, &JulianFromDateTime),
-    Formula(t::ModifiedJulianDate, &DateTimeFromModifiedJulian, &ModifiedJulianFromDateTime),
+    Unit(t::MilliSeconds, 1.0 / 86400000, "1/86400000", Metric)
+        .Shown("ms")
+        .Called("msec|millisecond"),
+    Unit(t::Seconds, 1.0 / 86400, "1/86400", Metric)
+        .Shown("s")
+        .Called("sec|secs|second")
+        .Prefixes("s")
+        .Ranked(1),
+    Unit(t::Minutes, 1.0 / 1440, "1/1440", Neither).Shown("min").Called("mins|minute").Ranked(2),
+    Unit(t::Hours, 1.0 / 24, "1/24", Neither).Shown("h").Called("hr|hrs|hour").Ranked(3),
+    Unit(t::Days, 1, "1", Neither).Shown("d").Called("day").Ranked(4),
+    Unit(t::Weeks, 7, "7", Neither).ShownAnyCase("wk").Called("wks|week"),
+    Unit(t::Fortnights, 14, "14", Neither).Called("fortnight"),
+    Unit(t::Months, DaysPerMonth, "30.4375", Neither).ShownAnyCase("mo").Called("month"),
+    Unit(t::Years, DaysPerYear, "365.25", Neither).ShownAnyCase("yr").Called("yrs|year"),
+    Unit(t::Decades, DaysPerYear * 10, "3652.5", Neither).Called("decade"),
+    Unit(t::Centuries, DaysPerYear * 100, "36525", Neither).Called("century"),
+    Unit(t::Millennia, DaysPerYear * 1000, "365250", Neither).Called("millennium|millenniums"),
+    Unit(t::DateTime, 1, "", Neither).Called("date|date time"),
+    Formula(t::JulianDate, &DateTimeFromJulian, &JulianFromDateTime, "", Neither)
+        .Shown("JD")
+        .Called("Julian day|Julian days|Julian date"),
+    Formula(t::ModifiedJulianDate, &DateTimeFromModifiedJulian, &ModifiedJulianFromDateTime, "",
+            Neither)
+        .Shown("MJD")
+        .Called("modified Julian day|modified Julian date"),
+};
+
+using namespace algebra::dimensions;
+
+// Temperature is based on the Celsius scale, Time on the day.
+constexpr TFamilyTable Tables[] = {
+    {{t::Temperature, Temperature, "1"}, TemperatureUnits},
+    {{t::Time, Time, "86400"}, TimeUnits},
 };
 
 } // namespace
 
 void RegisterTemperatureAndTime(TConvFamily& temperature, TConvFamily& time) {
-    temperature = RegisterUnitTable(t::Temperature, TemperatureUnits);
-    time = RegisterUnitTable(t::Time, TimeUnits);
+    temperature = RegisterUnitTable(Tables[0].Family.Description, Tables[0].Units);
+    time = RegisterUnitTable(Tables[1].Family.Description, Tables[1].Units);
+}
+
+std::span<const TFamilyTable> TemperatureAndTimeTables() {
+    return Tables;
 }
 
 double CelsiusFromKelvin(double k) {

@@ -1,389 +1,65 @@
 #include "names/AliasTable.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace menzar {
 namespace {
 
-using namespace algebra::dimensions;
-
-constexpr TAliasStep Family(std::string_view description, algebra::TDimension dimension,
-                            std::string_view siUnits) {
-    return {TAliasStepKind::Family, description, {}, {}, siUnits, {}, dimension, {}};
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-constexpr TAliasStep EverydayFamily(std::string_view description, algebra::TDimension dimension,
-                                    std::string_view siUnits) {
-    return {TAliasStepKind::EverydayFamily, description, {}, {}, siUnits, {}, dimension, {}};
+// Whether the texts differ at most in the case of ASCII letters ("bar" and "Bar"); no locale's
+// comparison is needed to build the table.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
 }
 
-constexpr TAliasStep Unit(std::string_view description, std::string_view symbols,
-                          std::string_view names, std::string_view exact,
-                          std::string_view zero = {}) {
-    return {TAliasStepKind::Unit, description, symbols, names, exact, zero, {}, {}};
+// `names` with `name` before them; the name is left out where it is the description itself, which
+// matches already.
+std::string WithName(std::string_view name, std::string_view names, std::string_view description) {
+    if (name.empty() || SameIgnoringAsciiCase(name, description)) return std::string(names);
+    if (names.empty()) return std::string(name);
+    return std::string(name) + "|" + std::string(names);
 }
 
-constexpr TAliasStep Everyday(std::string_view description, std::string_view symbols,
-                              std::string_view names, std::string_view exact) {
-    return {TAliasStepKind::EverydayUnit, description, symbols, names, exact, {}, {}, {}};
+TAliasStep UnitStep(const TDeclaredUnitRow& unit, bool everydayFamily) {
+    const TUnitRow& row = *unit.Row;
+    const TDisplaySymbol& shown = row.Display;
+    return {
+        everydayFamily || unit.Everyday ? TAliasStepKind::EverydayUnit : TAliasStepKind::Unit,
+        row.Description,
+        WithName(shown.AsWritten ? shown.Text : std::string_view(), row.Symbols, row.Description),
+        WithName(shown.AsWritten ? std::string_view() : shown.Text, row.Names, row.Description),
+        row.Exact,
+        row.Zero,
+        {},
+        row.Prefixed};
 }
 
-// The unit, whose `symbols` take the SI prefixes (km, µg, MPa).
-constexpr TAliasStep Prefixed(std::string_view symbols, TAliasStep unit) {
-    unit.Prefixed = symbols;
-    return unit;
+std::vector<TAliasStep> Steps() {
+    std::vector<TAliasStep> steps;
+    for (const TDeclaredFamily& family : DeclaredFamilies()) {
+        steps.push_back({family.Everyday ? TAliasStepKind::EverydayFamily : TAliasStepKind::Family,
+                         family.Row->Description,
+                         {},
+                         {},
+                         family.Row->Exact,
+                         {},
+                         family.Row->Dimension,
+                         {}});
+        for (const TDeclaredUnitRow& unit : family.Units)
+            steps.push_back(UnitStep(unit, family.Everyday));
+    }
+    return steps;
 }
-
-// Where a name is conventionally one unit, that unit alone has it: "gal" is the US liquid gallon,
-// "t" the metric ton, "kcal" the IT calorie, "pt" the US liquid pint, "ton" the short ton in Mass.
-constexpr TAliasStep Steps[] = {
-    Family("Distance", Length, "1"),
-    Unit("Micromicrons", "pm", "micromicron|picometer|picometers|picometre|picometres", "1e-12"),
-    Unit("Angstroms", "", "Å|angstrom|ångström|ångströms", "1e-10"),
-    Unit("Millimicrons", "nm", "millimicron|nanometer|nanometers|nanometre|nanometres", "1e-9"),
-    Unit("Microns", "µm", "micron|micrometer|micrometers|micrometre|micrometres", "1e-6"),
-    Unit("Millimeters", "mm", "millimeter|millimetre|millimetres", "0.001"),
-    Unit("Centimeters", "cm", "centimeter|centimetre|centimetres", "0.01"),
-    Unit("Decimeters", "dm", "decimeter|decimetre|decimetres", "0.1"),
-    Prefixed("m", Unit("Meters", "m", "meter|metre|metres", "1")),
-    Unit("Decameters", "dam", "decameter|decametre|decametres|dekameter|dekameters", "10"),
-    Unit("Hectometers", "hm", "hectometer|hectometre|hectometres", "100"),
-    Unit("Kilometers", "km", "kilometer|kilometre|kilometres", "1000"),
-    Unit("Megameters", "Mm", "megameter|megametre|megametres", "1e6"),
-    Unit("Gigameters", "Gm", "gigameter|gigametre|gigametres", "1e9"),
-    Unit("Inches", "", "in|inch", "0.0254"),
-    Unit("Feet", "", "ft|foot", "0.3048"),
-    Unit("Yards", "", "yd|yard", "0.9144"),
-    Unit("Miles", "", "mi|mile|statute mile|statute miles", "1609.344"),
-    Unit("NauticalMiles", "NM", "nmi|nautical mile|nautical miles", "1852"),
-    Unit("AstronomicalUnits", "", "au|ua|astronomical unit|astronomical units", "149597870700"),
-    Unit("LightYears", "", "ly|light year|light years", "299792458*86400*365.25"),
-    Unit("Parsecs", "", "pc|parsec", "149597870700*648000/pi"),
-    Unit("Cubits", "", "cubit", "0.4572"),
-    Unit("Fathoms", "", "ftm|fathom", "1.8288"),
-    Unit("Furlongs", "", "fur|furlong", "201.168"),
-    Unit("Hands", "", "hand", "0.1016"),
-    Unit("Paces", "", "pace", "0.762"),
-    Unit("Rods", "", "rd|rod|perch|perches|pole|poles", "5.0292"),
-    Unit("Chains", "", "ch|chain", "20.1168"),
-    Unit("Links", "", "li|link", "0.201168"),
-    Unit("Picas", "", "pica", "0.0042175176"),
-    Unit("Points", "", "point", "0.0003514598"),
-
-    Family("Area", Area, "1"),
-    Unit("SquareMillimeters", "mm²",
-         "sq mm|square millimeter|square millimeters|square millimetre|square millimetres", "1e-6"),
-    Unit("SquareCentimeters", "cm²",
-         "sq cm|square centimeter|square centimeters|square centimetre|square centimetres", "1e-4"),
-    Unit("SquareDecimeters", "dm²",
-         "sq dm|square decimeter|square decimeters|square decimetre|square decimetres", "0.01"),
-    Unit("SquareMeters", "m²", "sq m|square meter|square meters|square metre|square metres", "1"),
-    Unit("SquareDecameters", "dam²",
-         "square decameter|square decameters|square decametre|square decametres", "100"),
-    Unit("SquareHectometers", "hm²",
-         "square hectometer|square hectometers|square hectometre|square hectometres", "1e4"),
-    Unit("SquareKilometers", "km²",
-         "sq km|square kilometer|square kilometers|square kilometre|square kilometres", "1e6"),
-    Unit("SquareInches", "", "in²|sq in|square inch", "0.00064516"),
-    Unit("SquareFeet", "", "ft²|sq ft|square foot", "0.09290304"),
-    Unit("SquareYards", "", "yd²|sq yd|square yard", "0.83612736"),
-    Unit("SquareMiles", "", "mi²|sq mi|square mile", "2589988.110336"),
-    Unit("Acres", "", "ac|acre", "4046.8564224"),
-    Unit("Centares", "ca", "centare|centiare|centiares", "1"),
-    Unit("Ares", "a", "are", "100"),
-    Unit("Hectares", "ha", "hectare", "1e4"),
-    Unit("SquareRods", "", "rd²|sq rd|square rod|square perch|square perches", "25.29285264"),
-
-    Family("Volume", Volume, "1"),
-    Unit("CubicMillimeters", "mm³",
-         "cu mm|cubic millimeter|cubic millimeters|cubic millimetre|cubic millimetres", "1e-9"),
-    Unit("CubicCentimeters", "cm³",
-         "cc|cu cm|cubic centimeter|cubic centimeters|cubic centimetre|cubic centimetres", "1e-6"),
-    Unit("CubicDecimeters", "dm³",
-         "cu dm|cubic decimeter|cubic decimeters|cubic decimetre|cubic decimetres", "0.001"),
-    Unit("CubicMeters", "m³", "cu m|cubic meter|cubic meters|cubic metre|cubic metres", "1"),
-    Unit("CubicDecameters", "dam³",
-         "cubic decameter|cubic decameters|cubic decametre|cubic decametres", "1000"),
-    Unit("CubicHectometers", "hm³",
-         "cubic hectometer|cubic hectometers|cubic hectometre|cubic hectometres", "1e6"),
-    Unit("CubicKilometers", "km³",
-         "cu km|cubic kilometer|cubic kilometers|cubic kilometre|cubic kilometres", "1e9"),
-    Unit("CubicInches", "", "in³|cu in|cubic inch", "0.000016387064"),
-    Unit("CubicFeet", "", "ft³|cu ft|cubic foot", "0.028316846592"),
-    Unit("CubicYards", "", "yd³|cu yd|cubic yard", "0.764554857984"),
-    Unit("CubicMiles", "", "mi³|cu mi|cubic mile", "1609.344*1609.344*1609.344"),
-    Unit("MilliLiters", "mL|ml", "milliliter|millilitre|millilitres", "1e-6"),
-    Unit("CentiLiters", "cL|cl", "centiliter|centilitre|centilitres", "1e-5"),
-    Unit("DeciLiters", "dL|dl", "deciliter|decilitre|decilitres", "1e-4"),
-    Prefixed("L|l", Unit("Liters", "L|l", "liter|litre|litres", "0.001")),
-    Unit("DecaLiters", "daL|dal", "decaliter|decalitre|decalitres|dekaliter|dekaliters", "0.01"),
-    Unit("HectoLiters", "hL|hl", "hectoliter|hectolitre|hectolitres", "0.1"),
-    Unit("KiloLiters", "kL|kl", "kiloliter|kilolitre|kilolitres", "1"),
-    Unit("AcreFeet", "", "ac ft|acre foot|acre feet", "1233.48183754752"),
-    Unit("AcreInches", "", "ac in|acre inch|acre inches", "102.79015312896"),
-    Unit("Cords", "", "cd|cord", "3.624556363776"),
-    Unit("CordFeet", "", "cord foot|cord feet", "0.453069545472"),
-    Unit("Decisteres", "", "dst|decistere", "0.1"),
-    Unit("Steres", "", "stere", "1"),
-    Unit("Decasteres", "", "dast|decastere|dekastere|dekasteres", "10"),
-    Unit("FluidGallons", "",
-         "gal|US gal|gallon|gallons|US gallon|US gallons|liquid gallon|liquid gallons",
-         "0.003785411784"),
-    Unit("FluidQuarts", "", "qt|US qt|quart|quarts|US quart|US quarts|liquid quart|liquid quarts",
-         "0.000946352946"),
-    Unit("FluidPints", "", "pt|US pt|pint|pints|US pint|US pints|liquid pint|liquid pints",
-         "0.000473176473"),
-    Unit("FluidCups", "", "cup|cups|US cup|US cups", "0.0002365882365"),
-    Unit("FluidGills", "", "gi|gill|gills|US gill|US gills", "0.00011829411825"),
-    Unit("FluidOunces", "",
-         "fl oz|US fl oz|fluid ounce|fluid ounces|US fluid ounce|US fluid ounces",
-         "0.0000295735295625"),
-    Unit("FluidTablespoons", "", "tbsp|tablespoon|tablespoons", "0.00001478676478125"),
-    Unit("FluidTeaspoons", "", "tsp|teaspoon|teaspoons", "0.00000492892159375"),
-    Unit("DryGallons", "", "dry gal|dry gallon|dry gallons", "0.00440488377086"),
-    Unit("DryQuarts", "", "dry qt|dry quart|dry quarts", "0.001101220942715"),
-    Unit("DryPints", "", "dry pt|dry pint|dry pints", "0.0005506104713575"),
-    Unit("DryPecks", "", "pk|peck|pecks|dry peck|dry pecks", "0.00880976754172"),
-    Unit("DryBuckets", "", "bucket|buckets|dry bucket|dry buckets", "0.01761953508344"),
-    Unit("DryBushels", "", "bu|bushel|bushels|dry bushel|dry bushels", "0.03523907016688"),
-    Unit("UKGallons", "", "UK gal|imp gal|UK gallon|UK gallons|imperial gallon|imperial gallons",
-         "0.00454609"),
-    Unit("UKPottle", "", "pottle|pottles|UK pottles", "0.002273045"),
-    Unit("UKQuarts", "", "UK qt|UK quart|imperial quart|imperial quarts", "0.0011365225"),
-    Unit("UKPints", "", "UK pt|UK pint|imperial pint|imperial pints", "0.00056826125"),
-    Unit("UKGill", "", "UK gills|imperial gill|imperial gills", "0.0001420653125"),
-    Unit("UKOunces", "",
-         "UK fl oz|UK fluid ounce|UK fluid ounces|imperial fluid ounce|imperial fluid ounces",
-         "0.0000284130625"),
-    Unit("UKPecks", "", "UK peck|imperial peck|imperial pecks", "0.00909218"),
-    Unit("UKBuckets", "", "UK bucket|imperial bucket|imperial buckets", "0.01818436"),
-    Unit("UKBushels", "", "UK bu|UK bushel|imperial bushel|imperial bushels", "0.03636872"),
-    Unit("barrel", "", "bbl|barrels|oil barrel|oil barrels", "42*0.003785411784"),
-
-    Family("Mass", Mass, "1/1000"),
-    Unit("Nanograms", "ng", "nanogram|nanogramme|nanogrammes", "1e-9"),
-    Unit("Micrograms", "µg", "mcg|microgram|microgramme|microgrammes", "1e-6"),
-    Unit("Milligrams", "mg", "milligram|milligramme|milligrammes", "0.001"),
-    Unit("Centigrams", "cg", "centigram|centigramme|centigrammes", "0.01"),
-    Unit("Decigrams", "dg", "decigram|decigramme|decigrammes", "0.1"),
-    Prefixed("g", Unit("Grams", "g", "gram|gramme|grammes", "1")),
-    Unit("Decagrams", "dag", "decagram|decagramme|decagrammes|dekagram|dekagrams", "10"),
-    Unit("Hectograms", "hg", "hectogram|hectogramme|hectogrammes", "100"),
-    Unit("Kilograms", "kg", "kilo|kilos|kilogram|kilogramme|kilogrammes", "1000"),
-    Prefixed("t", Unit("MetricTons", "t", "tonne|tonnes|metric ton", "1e6")),
-    Unit("Drams", "", "dr|dram", "1.7718451953125"),
-    Unit("Grains", "", "gr|grain", "0.06479891"),
-    Unit("Tons", "", "ton|short ton|short tons|US ton|US tons", "907184.74"),
-    Unit("LongTons", "", "long ton|UK ton|UK tons|imperial ton|imperial tons", "1016046.9088"),
-    Unit("Ounces", "", "oz|ounce", "28.349523125"),
-    Unit("Pounds", "", "lb|lbs|lbm|pound", "453.59237"),
-    Unit("Stones", "", "st|stone", "6350.29318"),
-
-    Family("Temperature", Temperature, "1"),
-    Unit("Celsius", "C", "°C|degree Celsius|degrees Celsius|centigrade", "1", "273.15"),
-    Prefixed("K", Unit("Kelvin", "K", "kelvins", "1")),
-    Unit("Fahrenheit", "F", "°F|degree Fahrenheit|degrees Fahrenheit", "5/9", "459.67*5/9"),
-    Unit("Rankine", "R", "°R|degree Rankine|degrees Rankine", "5/9"),
-    Unit("Reaumur", "", "°Ré|°Re|Réaumur|degree Reaumur|degrees Reaumur", "5/4", "273.15"),
-
-    Family("Time", Time, "86400"),
-    Unit("MilliSeconds", "ms", "msec|millisecond", "1/86400000"),
-    Prefixed("s", Unit("Seconds", "s", "sec|secs|second", "1/86400")),
-    Unit("Minutes", "min", "mins|minute", "1/1440"),
-    Unit("Hours", "h", "hr|hrs|hour", "1/24"),
-    Unit("Days", "d", "day", "1"),
-    Unit("Weeks", "", "wk|wks|week", "7"),
-    Unit("Fortnights", "", "fortnight", "14"),
-    Unit("Months", "", "mo|month", "30.4375"),
-    Unit("Years", "", "yr|yrs|year", "365.25"),
-    Unit("Decades", "", "decade", "3652.5"),
-    Unit("Centuries", "", "century", "36525"),
-    Unit("Millennia", "", "millennium|millenniums", "365250"),
-    Unit("DateTime", "", "date|date time", ""),
-    Unit("JulianDate", "JD", "Julian day|Julian days|Julian date", ""),
-    Unit("ModifiedJulianDate", "MJD", "modified Julian day|modified Julian date", ""),
-
-    Family("Euro", Currency, "1"),
-    Unit("EUEuro", "", "EUR|€|euro|euros", "1"),
-    Unit("BelgianFrancs", "", "BEF|Belgian franc|Belgian francs", "1/40.3399"),
-    Unit("GermanMarks", "DM", "DEM|German mark|German marks|Deutsche Mark|Deutschmark|Deutschmarks",
-         "1/1.95583"),
-    Unit("GreekDrachmas", "", "GRD|drachma|drachmas|drachmae|Greek drachma", "1/340.75"),
-    Unit("SpanishPesetas", "", "ESP|peseta|pesetas|Spanish peseta", "1/166.386"),
-    Unit("FrenchFrancs", "", "FRF|French franc|French francs", "1/6.55957"),
-    Unit("IrishPounds", "", "IEP|punt|punts|Irish pound|Irish pounds", "1/0.787564"),
-    Unit("ItalianLire", "", "ITL|lira|lire|Italian lira", "1/1936.27"),
-    Unit("LuxembourgFrancs", "", "LUF|Luxembourg franc|Luxembourg francs", "1/40.3399"),
-    Unit("DutchGuilders", "", "NLG|guilder|guilders|gulden|Dutch guilder", "1/2.20371"),
-    Unit("AustrianSchillings", "", "ATS|schilling|schillings|Austrian schilling", "1/13.7603"),
-    Unit("PortugueseEscudos", "", "PTE|escudo|escudos|Portuguese escudo", "1/200.482"),
-    Unit("FinnishMarks", "", "FIM|markka|markkaa|Finnish mark|Finnish markka", "1/5.94573"),
-    Unit("USDollars", "", "USD|$|US$|dollar|dollars|US dollar", ""),
-    Unit("BritishPounds", "", "GBP|£|sterling|pound sterling|pounds sterling|British pound", ""),
-    Unit("JapaneseYens", "", "JPY|¥|yen|Japanese yen", ""),
-
-    Family("Volume Flow", Volume / Time, "1"),
-    Unit("m³/s", "", "cumec|cu m/s|m³/sec|cubic meters per second|cubic metres per second", "1"),
-    Unit("m³/hr", "", "m³/h|cu m/hr|cubic meters per hour|cubic metres per hour", "1/3600"),
-    Unit("cfm", "", "ft³/min|cu ft/min|cubic feet per minute", "0.028316846592/60"),
-    Everyday("L/s", "", "lps|liters per second|litres per second", "0.001"),
-    Everyday("L/min", "", "lpm|liters per minute|litres per minute", "0.001/60"),
-    Everyday("m³/min", "", "cu m/min|cubic meters per minute|cubic metres per minute", "1/60"),
-    Everyday("gpm", "", "gal/min|US gpm|gallons per minute", "0.003785411784/60"),
-
-    Family("Mass Flow", Mass / Time, "1"),
-    Unit("kg/s", "", "kg/sec|kilograms per second", "1"),
-    Unit("lb/s", "", "lb/sec|lbm/s|pounds per second", "0.45359237"),
-    Unit("lb/hr", "", "lb/h|lbm/h|lbm/hr|pph|pounds per hour", "0.45359237/3600"),
-
-    Family("Conductance", Power / (Area * Temperature), "1"),
-    Unit("W/m²K", "", "W/(m²·K)", "1"),
-    Unit("Btu/hr·ft²·°F", "", "Btu/(h·ft²·°F)|Btu/h·ft²·°F", "1055.05585262/3600/0.09290304*9/5"),
-
-    Family("Density", Mass / Volume, "1"),
-    Unit("kg/m³", "", "kilograms per cubic meter|kilograms per cubic metre", "1"),
-    Unit("lb/ft³", "", "pcf|pounds per cubic foot", "0.45359237/0.028316846592"),
-
-    Family("Enthalpy", Energy / Mass, "1000"),
-    Unit("kJ/kg", "", "kilojoules per kilogram", "1"),
-    Unit("Btu/lb", "", "Btu/lbm|Btu per pound", "2.326"),
-
-    Family("Heat Flow Rate", Power, "1000"),
-    Unit("kW", "", "kilowatt|kilowatts", "1"),
-    Unit("Btu/hr", "", "Btu/h|Btuh|Btu per hour", "1055.05585262/3600/1000"),
-    Unit("kCal/hr", "", "kcal/h|kilocalories per hour", "4.1868/3600"),
-    Unit("Tons", "TR", "ton|refrigeration ton|refrigeration tons|tons of refrigeration",
-         "12000*1055.05585262/3600/1000"),
-    Everyday("W", "", "watt|watts", "0.001"),
-    Everyday("MW", "", "megawatt|megawatts", "1000"),
-
-    Family("Power", Power, "1000"),
-    Unit("kW", "", "kilowatt|kilowatts", "1"),
-    Unit("HP", "", "horsepower|bhp", "550*0.3048*0.45359237*9.80665/1000"),
-    Prefixed("W", Everyday("W", "", "watt|watts", "0.001")),
-    Everyday("MW", "", "megawatt|megawatts", "1000"),
-
-    Family("Pressure", Pressure, "1"),
-    Prefixed("Pa", Unit("Pa", "", "pascal|pascals", "1")),
-    Unit("kPa", "", "kilopascal|kilopascals", "1000"),
-    Unit("IWG", "", "inH₂O|inH2O|in wg|inches of water|inches water gauge", "0.0254*9806.65"),
-    Unit("InchHG", "", "inHg|inches of mercury", "0.0254*13595.1*9.80665"),
-    Prefixed("bar", Unit("Bar", "", "bars", "100000")),
-    Unit("Atm", "", "atmosphere|atmospheres|standard atmosphere", "101325"),
-    Unit("m head", "", "mH₂O|mH2O|meters of water|metres of water", "9806.65"),
-    Unit("ft head", "", "ftH₂O|ftH2O|feet of water|feet head", "0.3048*9806.65"),
-    Unit("psi", "", "lbf/in²|pounds per square inch", "0.45359237*9.80665/0.00064516"),
-    Everyday("hPa", "", "hectopascal|hectopascals", "100"),
-    Everyday("mbar", "", "mb|millibar|millibars", "100"),
-    Everyday("MPa", "", "megapascal|megapascals", "1e6"),
-    Everyday("mmHg", "", "millimeters of mercury|millimetres of mercury", "133.322387415"),
-    Everyday("Torr", "", "torrs", "101325/760"),
-    Everyday("kgf/cm²", "", "at|kg/cm²|technical atmosphere|technical atmospheres", "98066.5"),
-    Everyday("ksi", "", "kip/in²|kips per square inch", "1000*0.45359237*9.80665/0.00064516"),
-
-    Family("Specific Heat", Energy / (Mass * Temperature), "1000"),
-    Unit("kJ/kg·K", "", "kJ/(kg·K)", "1"),
-    Unit("Btu/lb·°F", "", "Btu/(lb·°F)", "4.1868"),
-
-    Family("Specific Volume", Volume / Mass, "1"),
-    Unit("m³/kg", "", "cubic meters per kilogram|cubic metres per kilogram", "1"),
-    Unit("ft³/lb", "", "cu ft/lb|cubic feet per pound", "0.028316846592/0.45359237"),
-
-    Family("Velocity", Length / Time, "1"),
-    Unit("m/s", "", "m/sec|meters per second|metres per second", "1"),
-    Unit("ft/s", "", "fps|ft/sec|feet per second", "0.3048"),
-    Unit("fpm", "", "ft/min|feet per minute", "0.3048/60"),
-    Everyday("mph", "", "mi/h|miles per hour", "0.44704"),
-    Everyday("km/h", "", "kph|kmph|km/hr|kilometers per hour|kilometres per hour", "1/3.6"),
-    Everyday("knots", "", "kt|knot", "1852/3600"),
-
-    Family("Energy", Energy, "1000"),
-    Prefixed("J", Unit("Joules", "J", "joule", "0.001")),
-    Unit("KJ", "kJ", "kilojoule|kilojoules", "1"),
-    Unit("Btu", "", "Btus|British thermal unit|British thermal units", "1.05505585262"),
-    Prefixed("Wh", Everyday("Wh", "", "watt hour|watt hours", "3.6")),
-    Everyday("kWh", "", "kilowatt hour|kilowatt hours", "3600"),
-    Everyday("MJ", "", "megajoule|megajoules", "1000"),
-    Prefixed("cal", Everyday("cal", "", "calorie|calories", "0.0041868")),
-    Everyday("kcal", "", "kilocalorie|kilocalories", "4.1868"),
-    Everyday("therm", "", "therms|thm", "105480.4"),
-    Everyday("ft·lbf", "", "foot pound|foot pounds|foot pound force",
-             "0.3048*0.45359237*9.80665/1000"),
-
-    Family("Thermal Conductivity", Power / (Length * Temperature), "1"),
-    Unit("W/mK", "", "W/(m·K)", "1"),
-    Unit("Btu·in/h·ft²°F", "", "Btu·in/(h·ft²·°F)", "1055.05585262*0.0254/3600/0.09290304*9/5"),
-    Unit("Btu·ft/h·ft²°F", "", "Btu·ft/(h·ft²·°F)", "1055.05585262*0.3048/3600/0.09290304*9/5"),
-
-    EverydayFamily("Force", Force, "1"),
-    Prefixed("N", Everyday("N", "", "newton|newtons", "1")),
-    Everyday("kN", "", "kilonewton|kilonewtons", "1000"),
-    Everyday("lbf", "", "pound force|pounds force", "0.45359237*9.80665"),
-    Everyday("kgf", "", "kp|kilogram force|kilograms force|kilopond|kiloponds", "9.80665"),
-    Everyday("dyn", "", "dyne|dynes", "1e-5"),
-
-    EverydayFamily("Torque", Energy, "1"),
-    Everyday("N·m", "", "newton meter|newton meters|newton metre|newton metres", "1"),
-    Everyday("kN·m", "", "kilonewton meter|kilonewton meters|kilonewton metre|kilonewton metres",
-             "1000"),
-    Everyday("lbf·ft", "", "lb·ft|pound foot|pound feet|pound force foot",
-             "0.45359237*9.80665*0.3048"),
-    Everyday("lbf·in", "", "lb·in|pound inch|pound inches|pound force inch",
-             "0.45359237*9.80665*0.0254"),
-    Everyday("kgf·m", "", "kilogram force meter|kilogram force metre", "9.80665"),
-
-    EverydayFamily("Fuel Economy", One / Area, "1000000"),
-    Everyday("L/100 km", "", "liters per 100 km|litres per 100 km", ""),
-    Everyday("km/L", "", "kmpl|kilometers per liter|kilometres per litre", "1"),
-    Everyday("mpg US", "", "mpg|US mpg|miles per gallon|miles per US gallon",
-             "1.609344/3.785411784"),
-    Everyday("mpg UK", "", "UK mpg|imperial mpg|miles per imperial gallon", "1.609344/4.54609"),
-
-    EverydayFamily("Angle", Angle, "pi/180"),
-    Everyday("Degrees", "", "°|deg|degree", "1"),
-    Prefixed("rad", Everyday("Radians", "rad", "radian", "180/pi")),
-    Everyday("Gradians", "", "gon|grad|grads|gradian|gons", "0.9"),
-    Everyday("Turns", "", "rev|revs|revolution|revolutions|turn", "360"),
-    Everyday("Arcminutes", "", "′|arcmin|arcminute|minute of arc|minutes of arc", "1/60"),
-    Everyday("Arcseconds", "", "″|arcsec|arcsecond|second of arc|seconds of arc", "1/3600"),
-};
-
-// The trade values of the engineering catalogue, and the astronomical lengths the standard
-// catalogue registers from older constants.
-constexpr TTradeValue Trade[] = {
-    {"Distance", "AstronomicalUnits"},
-    {"Distance", "LightYears"},
-    {"Distance", "Parsecs"},
-    {"Volume", "barrel"},
-    {"Volume Flow", "cfm"},
-    {"Mass Flow", "lb/s"},
-    {"Mass Flow", "lb/hr"},
-    {"Conductance", "Btu/hr·ft²·°F"},
-    {"Density", "lb/ft³"},
-    {"Heat Flow Rate", "Btu/hr"},
-    {"Heat Flow Rate", "kCal/hr"},
-    {"Heat Flow Rate", "Tons"},
-    {"Power", "HP"},
-    {"Pressure", "IWG"},
-    {"Pressure", "InchHG"},
-    {"Pressure", "m head"},
-    {"Pressure", "ft head"},
-    {"Pressure", "psi"},
-    {"Specific Heat", "Btu/lb·°F"},
-    {"Specific Volume", "ft³/lb"},
-    {"Velocity", "ft/s"},
-    {"Velocity", "fpm"},
-    {"Energy", "Btu"},
-    {"Thermal Conductivity", "Btu·in/h·ft²°F"},
-    {"Thermal Conductivity", "Btu·ft/h·ft²°F"},
-};
 
 } // namespace
 
 std::span<const TAliasStep> AliasTable() {
-    return Steps;
-}
-
-std::span<const TTradeValue> TradeValues() {
-    return Trade;
+    static const std::vector<TAliasStep> steps = Steps();
+    return steps;
 }
 
 } // namespace menzar

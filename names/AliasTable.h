@@ -1,21 +1,17 @@
 #pragma once
-// The one table of the names of the units, read by the name index. Written like a catalogue's
-// table: a family, then one row per unit of it, the unit's description first.
+// The names of the units as the name index and the unit algebra read them: one step per family
+// and per unit, in the order of the catalogues' declarations (catalogues/UnitDeclarations.h), each
+// unit's display symbol joined to its symbols or names by how it matches. Nothing here is declared
+// again: every text is the catalogue row's own.
 //
-// Symbols are written exactly as NIST SP 811 / ISO 80000 write them and match only so; Names
-// match ignoring case. Both hold several names, each ended by "|" or the end of the text. "²",
-// "³", "µ" and "°" need no ASCII twin ("m²" also matches "m2"), and a compound name needs no
-// twin for another separator ("N·m" also matches "N m", "N*m", "Nm").
-//
-// Each row also gives what the unit is, for the unit algebra: a family its dimension and how many
-// coherent SI units its base unit is, a unit how many base units it is, both as exact definitions
-// (algebra/ExactDefinition.h) from NIST SP 811 and the BIPM. These are the true values; where a
-// catalogue registers a rounded trade value instead (psi as 6895 Pa), the catalogue's value stays
-// what the family's lines show, and TradeValues lists every such unit.
+// Symbols match only as written, names ignoring case; both hold several names, each ended by "|"
+// or the end of the text (catalogues/UnitTable.h gives the spelling rules).
 
 #include "algebra/Dimension.h"
+#include "catalogues/UnitDeclarations.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace menzar {
@@ -30,8 +26,8 @@ enum class TAliasStepKind {
 struct TAliasStep {
     TAliasStepKind Kind;
     std::string_view Description;
-    std::string_view Symbols; // case as written
-    std::string_view Names;   // any case
+    std::string Symbols; // case as written
+    std::string Names;   // any case
     // Family: coherent SI units in one base unit; unit: base units in one unit; empty for a unit
     // that is no multiple of its family's base (a date, a reciprocal scale, an exchange rate).
     std::string_view Exact;
@@ -41,13 +37,5 @@ struct TAliasStep {
 };
 
 std::span<const TAliasStep> AliasTable();
-
-// The units, by family and description, whose catalogue factor is a rounded trade value that
-// differs from the exact definition beyond the catalogue's own digits.
-struct TTradeValue {
-    std::string_view Family;
-    std::string_view Unit;
-};
-std::span<const TTradeValue> TradeValues();
 
 } // namespace menzar

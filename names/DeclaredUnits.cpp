@@ -1,5 +1,8 @@
 #include "names/DeclaredUnits.h"
 
+#include "catalogues/StdConvsTexts.h"
+#include "catalogues/TemperatureTimeTexts.h"
+
 namespace menzar {
 namespace {
 
@@ -65,10 +68,10 @@ constexpr TDeclaredUnit Units[] = {
 };
 
 constexpr TNameClash Clashes[] = {
-    {"F", "Fahrenheit", "farad"},
-    {"C", "Celsius", "coulomb"},
-    {"cd", "Cords", "candela"},
-    {"St", "Stones", "stokes"},
+    {"F", texts::temperature_time::Fahrenheit, "farad"},
+    {"C", texts::temperature_time::Celsius, "coulomb"},
+    {"cd", texts::std_convs::Cords, "candela"},
+    {"St", texts::std_convs::Stones, "stokes"},
 };
 
 constexpr TPrefix SiTable[] = {

@@ -169,15 +169,27 @@ private:
         return letters;
     }
 
+    // Where the word after `position` begins: past blanks, or past one joiner before a name
+    // ("ft-lb"); `position` itself when neither follows.
+    std::size_t NextWord(std::size_t position) const {
+        std::size_t next = position;
+        while (IsBlank(PeekAt(next)))
+            next = After(next);
+        const char32_t c = PeekAt(next);
+        if (next == position && IsJoiner(c) && !(c == U'*' && PeekAt(After(next)) == U'*') &&
+            !IsDigit(PeekAt(After(next))))
+            next = After(next);
+        return next;
+    }
+
     TFactor Name() {
         const std::size_t start = position_;
         std::size_t end = NameEnd(start);
-        // A name that holds blanks: the longest run of words that is one.
+        // A name that holds blanks or joiners: the longest run of words that is one ("sq ft",
+        // "ft-lb" for the declared ft·lb, never a length times the pound).
         std::size_t wordEnd = end;
         for (std::size_t words = 1; words < MostWordsInAName; ++words) {
-            std::size_t next = wordEnd;
-            while (IsBlank(PeekAt(next)))
-                next = After(next);
+            const std::size_t next = NextWord(wordEnd);
             if (next == wordEnd || next == text_.size() || EndsName(PeekAt(next))) break;
             wordEnd = NameEnd(next);
             if (IsSpacedName(text_.substr(start, wordEnd - start))) end = wordEnd;

@@ -2,8 +2,9 @@
 // The unit-expression reader: a unit written as a product, quotient and power of declared units,
 // as engineers write them: "kg/m³", "kg·m⁻³", "W/(m K)", "BTU/(h·ft²·°F)", "ft-lb", "s-1".
 //
-//   - Factors are joined by "·", "⋅", "*", or "-" between two names ("ft-lb", "kW-h"); a blank
-//     also joins them. A name that itself holds a blank is one name ("sq ft", "N m" for N·m).
+//   - Factors are joined by "·", "⋅", "*", or "-" between two names ("kW-h"); a blank also joins
+//     them. A declared name that itself holds a blank or a joiner is one name, never its parts
+//     multiplied ("sq ft", "N m" for N·m, "ft-lb" for ft·lb).
 //   - After a "/", every factor up to the next "/" is in the denominator, as the catalogue's own
 //     names are written: "J/kg·K" is J/(kg·K), and "a/b/c" is a/(b·c).
 //   - Powers: "^n", "**n", superscript digits ("m³", "s⁻¹"), and digits glued to a name ("m2",

@@ -108,7 +108,6 @@ TEST_F(EverydayConvs, FactorsAreTheDefinitionsRoundedOnce) {
         {"Pressure", "Pa", "mmHg", 133.322387415, 133322387415, 1000000000},
         {"Pressure", "Pa", "Torr", 133.32236842105263, 101325, 760},
         {"Pressure", "Pa", "kgf/cm²", 98066.5, 980665, 10},
-        {"Pressure", "Pa", "ksi", 6894757.2931683613, 44482216152605, 6451600},
         {"Force", "N", "N", 1, 1, 1},
         {"Force", "N", "kN", 1000, 1000, 1},
         {"Force", "N", "lbf", 4.4482216152605, 44482216152605, 10000000000000},
@@ -148,8 +147,11 @@ TEST_F(EverydayConvs, ConvertsThroughTheBaseUnits) {
     ExpectConversions("Power", {{1, "HP", "W", 745.7}});
     ExpectConversions("Heat Flow Rate", {{1, "Tons", "W", 3516}});
     ExpectConversions("Volume Flow", {{1, "gpm", "L/min", 3.785411784}});
+    // ksi is a thousand of the family's psi (a trade value), so the two lines agree.
     ExpectConversions("Pressure", {{760, "Torr", "Atm", 1},
-                                   {1, "MPa", "ksi", 0.14503773773020923},
+                                   {1, "ksi", "psi", 1000},
+                                   {1, "ksi", "Pa", 6895000},
+                                   {1, "MPa", "ksi", 0.14503263234227701},
                                    {1, "kgf/cm²", "Bar", 0.980665}});
     ExpectConversions("Force", {{1, "kgf", "lbf", 2.2046226218487757}});
     ExpectConversions("Torque",

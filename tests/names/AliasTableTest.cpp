@@ -134,6 +134,7 @@ TEST_F(AliasTableFactors, TemperatureZeros) {
 
 TEST_F(AliasTableFactors, TradeValuesAreCloseToTheirDefinitions) {
     // A trade value is the definition to the catalogue's few digits, not another unit.
+    RegisterEverydayCatalogue();
     const std::vector<TRow> rows = UnitRows();
     for (const TTradeValue& trade : TradeValues()) {
         const auto row = std::ranges::find_if(rows, [&](const TRow& r) {

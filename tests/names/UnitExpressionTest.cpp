@@ -38,6 +38,18 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         {"W/(m*K)", "power/(length·temperature)", 1, "W/(m*K)"}, // declared, as typed
         {"lbf·ft", "energy", 1.3558179483314003, "lbf·ft"},
         {"ft*lbf", "energy", 1.3558179483314003, "ft*lbf"},
+        // Torque and energy names are declared units, never a length times the pound mass.
+        {"ft-lb", "energy", 1.3558179483314003, "ft-lb"},
+        {"ft·lbf", "energy", 1.3558179483314003, "ft·lbf"},
+        {"lb-ft", "energy", 1.3558179483314003, "lb-ft"},
+        {"foot-pound", "energy", 1.3558179483314003, "foot-pound"},
+        {"foot-pounds", "energy", 1.3558179483314003, "foot-pounds"},
+        {"inch-pound", "energy", 0.1129848290276167, "inch-pound"},
+        {"inch-pounds", "energy", 0.1129848290276167, "inch-pounds"},
+        {"in-lb", "energy", 0.1129848290276167, "in-lb"},
+        {"in·lbf", "energy", 0.1129848290276167, "in·lbf"},
+        {"ft-lb/s", "power", 1.3558179483314003, "ft-lb/s"},
+        {"N-m/s", "power", 1, "N-m/s"},
         {"ft/s2", "length/time²", 0.3048, "ft/s²"},
         {"gal/min", "volume/time", 6.30901964e-05, "gal/min"},
         {"BTU/(h·ft²·°F)", "power/(area·temperature)", 5.678263341113488, "BTU/(h·ft²·°F)"},
@@ -55,7 +67,7 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         // "-" between names joins them; before digits it is an exponent's sign.
         {"kW-h", "energy", 3.6e6, "kW·h"},
         {"kN-h", "length·mass/time", 3.6e6, "kN·h"},
-        {"ft-lb", "length·mass", 0.138254954376, "ft·lb"},
+        {"m-lb", "length·mass", 0.45359237, "m·lb"},
         {"s-1", "frequency", 1, "1/s"},
         {"m2", "area", 1, "m2"}, // a declared name as a whole
         {"m2·s-2", "energy/mass", 1, "m²/s²"},

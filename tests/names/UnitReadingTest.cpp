@@ -88,6 +88,8 @@ TEST(UnitReading, NamesAndPrefixes) {
         {"MS", "electric conductance", 1e6}, // prefixed as written: megasiemens
         {"M", "length", 1},                  // a capital typed for a small letter
         {"G", "mass", 0.001},
+        // Declared through psi in its family, yet exact here: 1000 lbf/in².
+        {"ksi", "pressure", 6894757.2931683613},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -107,6 +109,7 @@ TEST(UnitReading, TemperatureScalesKeepTheirZero) {
 TEST(UnitReading, TradeValuesDifferFromTheirLines) {
     EXPECT_TRUE(ReadUnitName("psi").CatalogueDiffers);
     EXPECT_TRUE(ReadUnitName("lb/ft³").CatalogueDiffers);
+    EXPECT_TRUE(ReadUnitName("ksi").CatalogueDiffers);
     EXPECT_FALSE(ReadUnitName("lb").CatalogueDiffers);
     EXPECT_FALSE(ReadUnitName("kPa").CatalogueDiffers);
     EXPECT_FALSE(ReadUnitName("eV").CatalogueDiffers);
