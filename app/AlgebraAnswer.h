@@ -5,6 +5,8 @@
 // with the units as typed: "1 g/cm³ = 62.428 lb/ft³". The command line, Find and the desktop
 // search answer such queries here.
 
+#include "names/AmountReading.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,10 +34,17 @@ struct TAlgebraAnswer {
     std::vector<std::string> CatalogueDiffers;
 };
 
-// `value` (written `valueText`) in `from`, into `to` or into the units of its dimension, with
-// `digits` significant digits. Raises the errors of ReadUnitExpression, algebra::EDimensionError
-// for two units of different dimensions ("cannot convert kg/m³ (mass/volume) to W (power)") and
-// EOverflow for a result beyond the doubles.
+// `amount` (names/AmountReading.h), summed exactly, into `to` or into the units of its dimension,
+// with `digits` significant digits. FROM is the unit of its first part, and the sentence writes
+// a mixed amount as typed: "5 ft 10 in = 1.778 m". A TO of several units ("ft+in", "ft;in") gives
+// a mixed result (app/MixedResult.h): "1.8 m = 5 ft 10.8661 in", whose Value is the amount in the
+// last unit and whose Unit is "ft+in". Raises the errors of ReadUnitExpression and InFirstUnit,
+// algebra::EDimensionError for two units of different dimensions ("cannot convert kg/m³
+// (mass/volume) to W (power)") and EOverflow for a result beyond the doubles.
+TAlgebraAnswer AnswerByAlgebra(const TAmount& amount, std::optional<std::string_view> to,
+                               int digits);
+
+// The amount `value` (written `valueText`) in `from`.
 TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::string_view from,
                                std::optional<std::string_view> to, int digits);
 

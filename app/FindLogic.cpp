@@ -2,6 +2,7 @@
 
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
 
 #include <algorithm>
@@ -16,6 +17,13 @@ std::optional<TQueryText> QueryOf(std::string_view typed) {
     } catch (const EQueryError&) {
         return std::nullopt;
     }
+}
+
+// The decimal value of an amount as the value box takes it: in 15 significant digits, as "%g"
+// writes a number, so "5'10\"" sets "5.83333333333333" rather than a run of 17 digits.
+std::string ValueBoxDigits(std::string_view decimal) {
+    constexpr int ValueBoxPrecision = 15;
+    return FormatGeneral(ParseNumber(decimal, 0), ValueBoxPrecision);
 }
 
 template <typename Entries, typename Matches>
@@ -62,7 +70,8 @@ std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& c
 
     const std::optional<TQueryText> query = QueryOf(typed);
     if (!query) return std::nullopt;
-    if (query->Value) logic.SetValueText(*query->Value);
+    if (query->Value)
+        logic.SetValueText(query->Amount ? ValueBoxDigits(*query->Value) : *query->Value);
     if (!query->To) return std::nullopt;
     const TResolvedUnits units = ResolveUnits(
         chosen.Unit, *query->To, logic.Families()[static_cast<std::size_t>(family)].Handle);
