@@ -92,7 +92,7 @@ TEST(AlgebraAnswer, MixedResults) {
     }
     const TAlgebraAnswer answer = AnswerByAlgebra("1.8", 1.8, "m", "ft+in", 6);
     EXPECT_EQ(answer.Results.front().Unit, "ft+in");
-    EXPECT_EQ(answer.Results.front().Value, 1.8 / 0.0254); // the amount in the last unit
+    EXPECT_EQ(answer.Results.front().Value, 70.86614173228347); // the amount in the last unit
 }
 
 // Amounts are summed and converted exactly and rounded once; the sentence writes them as typed.
