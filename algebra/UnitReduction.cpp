@@ -1,5 +1,6 @@
 #include "algebra/UnitReduction.h"
 
+#include <cmath>
 #include <utility>
 
 namespace menzar::algebra {
@@ -33,9 +34,10 @@ EDimensionError::EDimensionError(const TReducedUnit& from, const TReducedUnit& t
     : Exception("cannot convert " + from.Text + " (" + from.Dimension.Name() + ") to " + to.Text +
                 " (" + to.Dimension.Name() + ")") {}
 
-TConverted Convert(double value, const TReducedUnit& from, const TReducedUnit& to) {
+TConvertedExactly ConvertExactly(const TRational& amount, const TReducedUnit& from,
+                                 const TReducedUnit& to) {
     TRational ratio = from.Factor / to.Factor;
-    TConverted converted;
+    TConvertedExactly converted;
     converted.TemperatureDifference = from.TemperatureDifference || to.TemperatureDifference;
     if (from.Dimension != to.Dimension) {
         const TRational cycle = 2 * TRational::Pi(); // radians in one revolution
@@ -47,13 +49,20 @@ TConverted Convert(double value, const TReducedUnit& from, const TReducedUnit& t
             throw EDimensionError(from, to);
         converted.RevolutionAsCycle = true;
     }
-    const TRational amount = TRational::FromDouble(value);
     if (from.PointZero && to.PointZero)
-        converted.Value =
-            ((amount * from.Factor + *from.PointZero - *to.PointZero) / to.Factor).ToDouble();
+        converted.Value = (amount * from.Factor + *from.PointZero - *to.PointZero) / to.Factor;
     else
-        converted.Value = (amount * ratio).ToDouble();
+        converted.Value = amount * ratio;
     return converted;
+}
+
+TConverted Convert(double value, const TReducedUnit& from, const TReducedUnit& to) {
+    if (!std::isfinite(value)) {
+        ConvertExactly(0, from, to); // units of different dimensions are the first error
+        throw EInvalidOp();
+    }
+    const TConvertedExactly exact = ConvertExactly(TRational::FromDouble(value), from, to);
+    return {exact.Value.ToDouble(), exact.RevolutionAsCycle, exact.TemperatureDifference};
 }
 
 } // namespace menzar::algebra

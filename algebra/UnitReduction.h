@@ -63,4 +63,13 @@ struct TConverted {
 // doubles, EInvalidOp for a value that is no finite number.
 TConverted Convert(double value, const TReducedUnit& from, const TReducedUnit& to);
 
+// The same conversion of an exact amount, its result left exact; raises EDimensionError.
+struct TConvertedExactly {
+    TRational Value;
+    bool RevolutionAsCycle = false;
+    bool TemperatureDifference = false;
+};
+TConvertedExactly ConvertExactly(const TRational& amount, const TReducedUnit& from,
+                                 const TReducedUnit& to);
+
 } // namespace menzar::algebra

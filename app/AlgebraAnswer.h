@@ -34,10 +34,17 @@ struct TAlgebraAnswer {
     std::vector<std::string> CatalogueDiffers;
 };
 
-// `value` (written `valueText`) in `from`, into `to` or into the units of its dimension, with
-// `digits` significant digits. Raises the errors of ReadUnitExpression, algebra::EDimensionError
-// for two units of different dimensions ("cannot convert kg/m³ (mass/volume) to W (power)") and
-// EOverflow for a result beyond the doubles.
+// `amount` (names/AmountReading.h), summed exactly, into `to` or into the units of its dimension,
+// with `digits` significant digits. FROM is the unit of its first part, and the sentence writes
+// a mixed amount as typed: "5 ft 10 in = 1.778 m". A TO of several units ("ft+in", "ft;in") gives
+// a mixed result (app/MixedResult.h): "1.8 m = 5 ft 10.8661 in", whose Value is the amount in the
+// last unit and whose Unit is "ft+in". Raises the errors of ReadUnitExpression and InFirstUnit,
+// algebra::EDimensionError for two units of different dimensions ("cannot convert kg/m³
+// (mass/volume) to W (power)") and EOverflow for a result beyond the doubles.
+TAlgebraAnswer AnswerByAlgebra(const TAmount& amount, std::optional<std::string_view> to,
+                               int digits);
+
+// The amount `value` (written `valueText`) in `from`.
 TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::string_view from,
                                std::optional<std::string_view> to, int digits);
 
@@ -48,8 +55,8 @@ TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::st
 // double.
 std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int digits);
 
-// Each result of an answer as a sentence: the answer's own with TO, else "1 g/cm³ = 1000 kg/m³"
-// for each unit it lists.
-std::vector<std::string> AnswerSentences(std::string_view valueText, const TAlgebraAnswer& answer);
+// Each result of the query's answer as a sentence: the answer's own with TO, else
+// "1 g/cm³ = 1000 kg/m³" for each unit it lists.
+std::vector<std::string> AnswerSentences(const TQueryText& query, const TAlgebraAnswer& answer);
 
 } // namespace menzar

@@ -3,6 +3,7 @@
 #include "app/AlgebraAnswer.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ std::optional<TQueryText> QueryOf(std::string_view typed) {
     } catch (const EQueryError&) {
         return std::nullopt;
     }
+}
+
+// The decimal value of an amount as the value box takes it: in 15 significant digits, as "%g"
+// writes a number, so "5'10\"" sets "5.83333333333333" rather than a run of 17 digits.
+std::string ValueBoxDigits(std::string_view decimal) {
+    constexpr int ValueBoxPrecision = 15;
+    return FormatGeneral(ParseNumber(decimal, 0), ValueBoxPrecision);
 }
 
 template <typename Entries, typename Matches>
@@ -40,7 +48,7 @@ std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit) {
     std::vector<TFindMatch> matches;
     if (const std::optional<TAlgebraAnswer> answer =
             query ? AnswerOutsideFamilies(*query, WindowDigits) : std::nullopt)
-        for (std::string& sentence : AnswerSentences(query->Value.value_or("1"), *answer))
+        for (std::string& sentence : AnswerSentences(*query, *answer))
             if (matches.size() < limit) matches.push_back({{}, {}, std::move(sentence)});
     // Units of catalogues not registered are found by the index, but cannot be shown.
     for (const TNameHit& hit :
@@ -68,7 +76,8 @@ std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& c
 
     const std::optional<TQueryText> query = QueryOf(typed);
     if (!query) return std::nullopt;
-    if (query->Value) logic.SetValueText(*query->Value);
+    if (query->Value)
+        logic.SetValueText(query->Amount ? ValueBoxDigits(*query->Value) : *query->Value);
     if (!query->To) return std::nullopt;
     const TResolvedUnits units = ResolveUnits(
         chosen.Unit, *query->To, logic.Families()[static_cast<std::size_t>(family)].Handle);

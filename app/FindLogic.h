@@ -31,10 +31,11 @@ struct TFindMatch {
 std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit);
 
 // Applies the typed query with `chosen` as its FROM: selects the chosen family and its unit as
-// the base, and sets the value text to the query's VALUE when it has one. When the query names a
-// TO of that family, selects its result line and returns the line's sentence, which the window
-// shows and copies as after a click on the line; nothing otherwise. A unit no longer registered
-// changes nothing; an answer changes nothing and returns its sentence.
+// the base, and sets the value text to the query's VALUE when it has one (an amount the value box
+// would not read, "5'10\"" or "1 1/2", as its decimal value in its first unit, in 15 digits). When
+// the query names a TO of that family, selects its result line and returns the line's sentence,
+// which the window shows and copies as after a click on the line; nothing otherwise. A unit no
+// longer registered changes nothing; an answer changes nothing and returns its sentence.
 std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
                                      std::string_view typed);
 

@@ -84,6 +84,7 @@ void ReadQueryInto(TCommand& command, std::string_view text) {
         command.Value = query.Value.value_or("1");
         command.From = std::move(query.From);
         command.To = std::move(query.To);
+        command.Amount = std::move(query.Amount);
     } catch (const EQueryError& error) {
         throw EUsageError(error.Message());
     }

@@ -21,6 +21,7 @@
 // ("1 Acres SquareFeet", "1 'm head' Pa").
 
 #include "cli/CommandError.h"
+#include "names/AmountReading.h"
 
 #include <optional>
 #include <span>
@@ -64,6 +65,7 @@ struct TCommand {
     std::string Value;                 // Convert: the VALUE as given ("1" when a query has none)
     std::string From;                  // Convert
     std::optional<std::string> To;     // Convert
+    std::optional<TAmount> Amount;     // Convert: a query's amount, Value its decimal value
     std::optional<std::string> Family; // --family NAME, or List's FAMILY
 };
 

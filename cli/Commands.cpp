@@ -177,7 +177,9 @@ TAnswer ConvertByAlgebra(const TCommand& command, const TResolvedUnits& named,
     const double value = TryParseNumber(command.Value).value_or(0);
     TAlgebraAnswer answer;
     try {
-        answer = AnswerByAlgebra(command.Value, value, command.From, command.To, command.Digits);
+        answer = command.Amount ? AnswerByAlgebra(*command.Amount, command.To, command.Digits)
+                                : AnswerByAlgebra(command.Value, value, command.From, command.To,
+                                                  command.Digits);
     } catch (const algebra::EDimensionError&) {
         if (!UnitsCalled(command.From).empty() && !UnitsCalled(*command.To).empty())
             raiseNameError();

@@ -9,7 +9,10 @@
 // case; "->" may also stand glued between the names ("ft->m"). "to", "into" and "->" always
 // connect; "in" connects only with names on both sides, as it also names the inch ("1 in in cm").
 // Where several words could connect, the last one does.
+// VALUE and FROM may also be an amount the value box would not read (names/AmountReading.h):
+// "5 ft 10 in", "5'10\"", "1 1/2 cup", "½ in", "−40 °C".
 
+#include "names/AmountReading.h"
 #include "platform/Exception.h"
 #include "registry/ConvUtils.h"
 
@@ -31,6 +34,10 @@ struct TQueryText {
     std::optional<std::string> Value; // nothing when the query names no VALUE
     std::string From;
     std::optional<std::string> To;
+    // An amount the value box would not read as typed; Value is then its decimal value in the
+    // first part's unit as the value box reads it (ValueBoxText), and From that unit: "5'10\""
+    // is "5.833333333333333" and "ft".
+    std::optional<TAmount> Amount;
 };
 
 // Whether the value box reads the text as a number (ParseNumber); one too large for a double is
@@ -44,8 +51,9 @@ bool IsGluedValue(std::string_view word);
 bool IsConnectingWord(std::string_view word);
 
 // Reads the query. Raises EQueryError for a blank text ("missing VALUE and FROM"), a VALUE alone
-// ("missing FROM after the VALUE"), and a connecting word without a name before it ("missing FROM
-// before 'to'") or after it ("missing TO after 'to'").
+// ("missing FROM after the VALUE"), a connecting word without a name before it ("missing FROM
+// before 'to'") or after it ("missing TO after 'to'"), and for an amount written wrong, with the
+// message of ReadAmount and InFirstUnit, or too large for a double ("'1…0 m' is too large").
 TQueryText ReadQuery(std::string_view text);
 
 // The query with two units standing side by side split into FROM and TO ("350 °F C",

@@ -1,8 +1,10 @@
 #include "names/Query.h"
 
+#include "algebra/AlgebraError.h"
 #include "names/NameIndex.h"
 #include "names/NameShape.h"
 #include "names/UnitExpression.h"
+#include "names/UnitReading.h"
 
 #include "numtext/NumberText.h"
 
@@ -124,6 +126,31 @@ bool MeetAsUnits(std::string_view from, std::string_view to) {
     }
 }
 
+// The query with its VALUE and FROM read as the amount `written`, where that is one the value box
+// would not read as the query's VALUE.
+TQueryText WithAmount(TQueryText query, std::string_view written) {
+    try {
+        std::optional<TAmount> amount = ReadAmount(written);
+        if (!amount) return query;
+        const TAmountPart& first = amount->Parts.front();
+        if (amount->Parts.size() == 1 && query.Value == amount->Sign + first.Number) return query;
+        query.Value = ValueBoxText(InFirstUnit(*amount));
+        query.From = first.Unit;
+        query.Amount = std::move(amount);
+        return query;
+    } catch (const EOverflow&) {
+        throw EQueryError("'" + std::string(written) + "' is too large");
+    } catch (const EAmountError& error) {
+        throw EQueryError(error.Message());
+    } catch (const EUnitNameError& error) {
+        throw EQueryError(error.Message());
+    } catch (const EUnitExpressionError& error) {
+        throw EQueryError(error.Message());
+    } catch (const algebra::EAlgebraError& error) {
+        throw EQueryError(error.Message());
+    }
+}
+
 } // namespace
 
 bool IsNumberText(std::string_view text) {
@@ -154,6 +181,7 @@ TQueryText ReadQuery(std::string_view text) {
 
     TQueryText query;
     std::size_t first = 0; // the first word of the names
+    const std::size_t amountBegin = words.front().Begin;
     const std::string_view head = wordText(words.front());
     if (IsNumberText(head)) {
         query.Value = std::string(head);
@@ -174,7 +202,7 @@ TQueryText ReadQuery(std::string_view text) {
 
     if (!connector) {
         query.From = span(first, words.size());
-        return query;
+        return WithAmount(std::move(query), text.substr(amountBegin));
     }
     const std::string connectorText(wordText(words[*connector]));
     if (*connector == first) throw EQueryError("missing FROM before '" + connectorText + "'");
@@ -182,7 +210,8 @@ TQueryText ReadQuery(std::string_view text) {
         throw EQueryError("missing TO after '" + connectorText + "'");
     query.From = span(first, *connector);
     query.To = span(*connector + 1, words.size());
-    return query;
+    return WithAmount(std::move(query),
+                      text.substr(amountBegin, words[*connector - 1].End - amountBegin));
 }
 
 TQueryText WithNamesApart(TQueryText query) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace menzar {
@@ -55,6 +56,86 @@ TEST(AlgebraAnswer, NistCompoundFactors) {
         const TAlgebraAnswer answer = AnswerByAlgebra("1", 1, row.from, row.to, 6);
         ASSERT_EQ(answer.Results.size(), 1u);
         EXPECT_NEAR(answer.Results.front().Value, std::stod(row.nist), HalfLastDigit(row.nist));
+    }
+}
+
+// Results in several units: whole units but the last, the last rounded to the digits and carried
+// into the unit before when it rounds up to a whole of it; the sign before the whole.
+TEST(AlgebraAnswer, MixedResults) {
+    const struct {
+        const char* value;
+        const char* from;
+        const char* to;
+        int digits;
+        const char* sentence;
+    } rows[] = {
+        {"1.8", "m", "ft+in", 6, "1.8 m = 5 ft 10.8661 in"},
+        {"1.8", "m", "ft;in", 6, "1.8 m = 5 ft 10.8661 in"},
+        {"1.8", "m", " ft ; in ", 6, "1.8 m = 5 ft 10.8661 in"},
+        {"-1.8", "m", "ft+in", 6, "-1.8 m = -5 ft 10.8661 in"},
+        {"1.8", "m", "ft+in", 3, "1.8 m = 5 ft 10.9 in"},
+        {"0.3", "m", "ft+in", 6, "0.3 m = 0 ft 11.811 in"},
+        {"1.8288", "m", "ft+in", 6, "1.8288 m = 6 ft 0 in"},
+        {"1.8287999", "m", "ft+in", 6, "1.8287999 m = 6 ft 0 in"}, // 71.9999961 in carries
+        {"-1.8287999", "m", "ft+in", 6, "-1.8287999 m = -6 ft 0 in"},
+        {"1.8287", "m", "ft+in", 6, "1.8287 m = 5 ft 11.9961 in"},
+        {"3599.9999999", "s", "h+min+s", 6, "3599.9999999 s = 1 h 0 min 0 s"}, // carries twice
+        {"5400", "s", "h+min", 6, "5400 s = 1 h 30 min"},
+        {"1", "kg", "lb+oz", 6, "1 kg = 2 lb 3.27396 oz"},
+        {"100", "kg", "st+lb", 6, "100 kg = 15 st 10.4623 lb"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        EXPECT_EQ(
+            AnswerByAlgebra(row.value, std::stod(row.value), row.from, row.to, row.digits).Sentence,
+            row.sentence);
+    }
+    const TAlgebraAnswer answer = AnswerByAlgebra("1.8", 1.8, "m", "ft+in", 6);
+    EXPECT_EQ(answer.Results.front().Unit, "ft+in");
+    EXPECT_EQ(answer.Results.front().Value, 70.86614173228347); // the amount in the last unit
+}
+
+// Amounts are summed and converted exactly and rounded once; the sentence writes them as typed.
+TEST(AlgebraAnswer, Amounts) {
+    const struct {
+        const char* amount;
+        const char* to;
+        const char* sentence;
+    } rows[] = {
+        {"5 ft 10 in", "ft+in", "5 ft 10 in = 5 ft 10 in"},
+        {"1/3 ft", "ft+in", "1/3 ft = 0 ft 4 in"},
+        {"-5 ft 10 in", "ft+in", "-5 ft 10 in = -5 ft 10 in"},
+        {"1 h 30 min", "ks", "1 h 30 min = 5.4 ks"},
+        {"1 1/2 cup", "mL", "1 1/2 cup = 354.882 mL"},
+        {"\u2212"
+         "40 \u00B0C",
+         "\u00B0F", "-40 \u00B0C = -40 \u00B0F"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sentence);
+        EXPECT_EQ(AnswerByAlgebra(*ReadAmount(row.amount), row.to, 6).Sentence, row.sentence);
+    }
+    // One third of a foot in inches is 4 exactly; through the double 0.333… it would not be.
+    EXPECT_EQ(AnswerByAlgebra(*ReadAmount("1/3 ft"), "in", 18).Results.front().Value, 4.0);
+}
+
+TEST(AlgebraAnswer, MixedErrors) {
+    const struct {
+        const char* amount;
+        const char* to;
+        const char* message;
+    } rows[] = {
+        {"1 m", "ft+s", "cannot convert m (length) to s (time)"},
+        {"1 m", "s+ft", "cannot convert m (length) to s (time)"},
+        {"5 ft 30 min", "s", "'5 ft 30 min' mixes ft (length) and min (time)"},
+    };
+    for (const auto& row : rows) {
+        try {
+            AnswerByAlgebra(*ReadAmount(row.amount), row.to, 6);
+            ADD_FAILURE() << row.message;
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), row.message);
+        }
     }
 }
 

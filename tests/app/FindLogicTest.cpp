@@ -40,6 +40,8 @@ TEST_F(FindLogicTest, ListsTheUnitsTheQuerysFromNamesWithTheirFamilies) {
         {"psi", {"psi \u2014 Pressure"}},
         {"6 ft in m", {"Feet \u2014 Distance"}},
         {"6 ft", {"Feet \u2014 Distance"}},
+        {"5'10\" in m", {"Feet \u2014 Distance"}},
+        {"1 1/2 ft", {"Feet \u2014 Distance"}},
         // No family's list shows these: the unit algebra's answers come first.
         {"1 g/cm³ in lb/ft³", {"1 g/cm³ = 62.428 lb/ft³"}},
         {"1 eV J", {"1 eV = 1.60218E-019 J"}},
@@ -73,6 +75,12 @@ TEST_F(FindLogicTest, ApplyingSelectsTheFamilyAndBaseSetsTheValueAndClicksTheTar
         {"2 f in Yards", "2", "6.096E009 Angstroms", "2 Feet = 0.666667 Yards"},
         {"6 ft to psi", "6", "1.8288E010 Angstroms", std::nullopt}, // no unit of Distance
         {"1e400 ft to m", "1e400", "Cannot parse value", std::nullopt},
+        // An amount gives the value box its decimal value in its first unit, in 15 digits.
+        {"5'10\" in m", "5.83333333333333", "1.778E010 Angstroms",
+         "5.83333333333333 Feet = 1.778 Meters"},
+        {"5 ft 10 in", "5.83333333333333", "1.778E010 Angstroms", std::nullopt},
+        {"1 1/2 ft", "1.5", "4.572E009 Angstroms", std::nullopt},
+        {"-\u00BD ft to m", "-0.5", "-1.524E009 Angstroms", "-0.5 Feet = -0.1524 Meters"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.typed);

@@ -56,6 +56,19 @@ TEST(ConvertAlgebra, Answers) {
         {{"1", "g/cm³"}, "1000 kg/m³\n62.428 lb/ft³\n"},
         {{"2", "m·kg"}, "2 m·kg\n"},
         {{"3", "kN/mm"}, "3E006 kg/s²\n"},
+        // Amounts as people write them; names of one family take the amount's decimal value in
+        // its first unit to their line.
+        {{"5 ft 10 in to cm"}, "5.833333333333333 Feet = 177.8 Centimeters\n"},
+        {{"5'10\" in m"}, "5.833333333333333 Feet = 1.778 Meters\n"},
+        {{"-5 ft 10 in", "to", "m"}, "-5.833333333333333 Feet = -1.778 Meters\n"},
+        {{"1 1/2 cup to mL"}, "1.5 FluidCups = 354.882 MilliLiters\n"},
+        {{"\u2212"
+          "40 \u00B0C to F"},
+         "-40 Celsius = -40 Fahrenheit\n"},
+        {{"1 h 30 min to ks"}, "1 h 30 min = 5.4 ks\n"},
+        {{"1.8 m to ft+in"}, "1.8 m = 5 ft 10.8661 in\n"},
+        {{"-1.8", "m", "ft;in"}, "-1.8 m = -5 ft 10.8661 in\n"},
+        {{"5 ft 10 in", "to", "ft+in"}, "5 ft 10 in = 5 ft 10 in\n"},
         // Declared names of one family keep the family's line, trade values included.
         {{"1", "psi", "Pa"}, "1 psi = 6895 Pa\n"},
         {{"1", "lb/ft³", "kg/m³"}, "1 lb/ft³ = 16.02 kg/m³\n"},
@@ -84,6 +97,11 @@ TEST(ConvertAlgebra, JsonNamesTheUnitsWhoseLineDiffers) {
               R"j("results":[{"text":"6894.76 kg/(m·s³)","value":6894.757293168362,)j"
               R"j("unit":"kg/(m·s³)"}],"catalogue_differs":["psi"]})j"
               "\n");
+    EXPECT_EQ(Converted({"--json", "1.8 m to ft+in"}).Output,
+              R"({"value":"1.8","from":"m","to":"ft+in","sentence":"1.8 m = 5 ft 10.8661 in",)"
+              R"("result":{"text":"5 ft 10.8661 in","value":70.86614173228347,"unit":"ft+in"},)"
+              R"("catalogue_differs":[]})"
+              "\n");
 }
 
 TEST(ConvertAlgebra, Errors) {
@@ -105,6 +123,9 @@ TEST(ConvertAlgebra, Errors) {
         {{"1", "ton/h", "kg/s"},
          "'ton' names units of different sizes: Tons (Mass), Tons (Heat Flow Rate)"},
         {{"--family", "Mass", "1", "g/cm³"}, "unknown unit 'g/cm³' in family Mass"},
+        {{"1,5 m"}, "write 1.5 for a decimal number; ',' is no decimal mark here"},
+        {{"5 ft 30 min to s"}, "'5 ft 30 min' mixes ft (length) and min (time)"},
+        {{"1 m to ft+s"}, "cannot convert m (length) to s (time)"},
     };
     for (const auto& row : rows) {
         try {

@@ -48,7 +48,7 @@ TEST(NameShape, TwoUnitsSideBySideSplit) {
         {"fl oz", "fl oz", std::nullopt},
     };
     for (const auto& row : rows) {
-        const TQueryText query = WithNamesApart({std::nullopt, row.from, std::nullopt});
+        const TQueryText query = WithNamesApart({std::nullopt, row.from, std::nullopt, std::nullopt});
         EXPECT_EQ(query.From, row.splitFrom) << row.from;
         EXPECT_EQ(query.To, row.splitTo) << row.from;
     }
@@ -56,7 +56,7 @@ TEST(NameShape, TwoUnitsSideBySideSplit) {
 
 TEST(NameShape, TwoSplitsAreReportedBoth) {
     try {
-        WithNamesApart({std::nullopt, "m (m/m) m", std::nullopt});
+        WithNamesApart({std::nullopt, "m (m/m) m", std::nullopt, std::nullopt});
         ADD_FAILURE();
     } catch (const EQueryError& error) {
         EXPECT_EQ(error.Message(),

@@ -3,6 +3,7 @@
 
 #include "names/Query.h"
 #include "names/NameIndex.h"
+#include "numtext/NumberText.h"
 #include "tests/catalogues/CatalogueTesting.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +33,8 @@ TEST(ReadQuery, Grammar) {
         {"98.6°F in °C", "98.6", "°F", "°C"},
         {"-40°C to F", "-40", "°C", "F"},
         {"1e3m to km", "1e3", "m", "km"},
-        {"6em", "6", "em", {}},     // an exponent needs its digits
-        {"2,5 m", {}, "2,5 m", {}}, // no number ends at a comma
-        {"1/2 cup", {}, "1/2 cup", {}},
+        {"6em", "6", "em", {}}, // an exponent needs its digits
+        {"10″", "10", "″", {}}, // alone, the mark stays the arcsecond
         {"  -.5   Kelvin  ", "-.5", "Kelvin", {}},
         {"1e400 Acres", "1e400", "Acres", {}}, // a number too large for a double is a number
         {"ft to m", {}, "ft", "m"},
@@ -54,7 +54,70 @@ TEST(ReadQuery, Grammar) {
         EXPECT_EQ(query.Value, row.value) << row.text;
         EXPECT_EQ(query.From, row.from) << row.text;
         EXPECT_EQ(query.To, row.to) << row.text;
+        EXPECT_FALSE(query.Amount) << row.text; // the value box reads each VALUE as typed
     }
+}
+
+// Amounts the value box would not read: the VALUE becomes the amount's decimal value in its
+// first unit, exactly summed and rounded once, and FROM that unit.
+TEST(ReadQuery, Amounts) {
+    const struct {
+        const char* text;
+        const char* value;
+        const char* from;
+        Text to;
+        const char* amount; // as answers write it
+    } rows[] = {
+        {"5 ft 10 in", "5.833333333333333", "ft", {}, "5 ft 10 in"},
+        {"5 ft 10 in to cm", "5.833333333333333", "ft", "cm", "5 ft 10 in"},
+        {"5'10\" in m", "5.833333333333333", "ft", "m", "5 ft 10 in"},
+        {"5′10″ to cm", "5.833333333333333", "ft", "cm", "5 ft 10 in"},
+        {"5' 10\"", "5.833333333333333", "ft", {}, "5 ft 10 in"},
+        {"-5 ft 10 in in m", "-5.833333333333333", "ft", "m", "-5 ft 10 in"},
+        {"1 h 30 min in s", "1.5", "h", "s", "1 h 30 min"},
+        {"2 lb 3 oz", "2.1875", "lb", {}, "2 lb 3 oz"},
+        {"3 st 4 lb", "3.2857142857142856", "st", {}, "3 st 4 lb"},
+        {"5.5 ft 3 in", "5.75", "ft", {}, "5.5 ft 3 in"},
+        {"1 ft 1/2 in", "1.0416666666666667", "ft", {}, "1 ft 1/2 in"},
+        {"1/8 in", "0.125", "in", {}, "1/8 in"},
+        {"1/8 in in mm", "0.125", "in", "mm", "1/8 in"},
+        {"1/3 ft", "0.3333333333333333", "ft", {}, "1/3 ft"},
+        {"1 1/2 cup", "1.5", "cup", {}, "1 1/2 cup"},
+        {"1 ½ cup", "1.5", "cup", {}, "1 ½ cup"},
+        {"1½ in", "1.5", "in", {}, "1½ in"},
+        {"½ cup", "0.5", "cup", {}, "½ cup"},
+        {"¾ in", "0.75", "in", {}, "¾ in"},
+        {"¼ in", "0.25", "in", {}, "¼ in"},
+        {"⅓ ft", "0.3333333333333333", "ft", {}, "⅓ ft"},
+        {"⅞ in", "0.875", "in", {}, "⅞ in"},
+        {"2 1/2 ft 3/4 in", "2.5625", "ft", {}, "2 1/2 ft 3/4 in"},
+        {"−40 °C to F", "-40", "°C", "F", "-40 °C"},
+        {"+½ in", "0.5", "in", {}, "½ in"},
+        {"5'", "5", "'", {}, "5 '"}, // alone, the mark stays the arcminute
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const TQueryText query = ReadQuery(row.text);
+        EXPECT_EQ(query.Value, row.value);
+        EXPECT_EQ(query.From, row.from);
+        EXPECT_EQ(query.To, row.to);
+        ASSERT_TRUE(query.Amount);
+        EXPECT_EQ(query.Amount->Text(), row.amount);
+    }
+}
+
+// A comma is a decimal mark only where the regional decimal mark is one.
+TEST(ReadQuery, DecimalComma) {
+    const char mark = NumberMarks().DecimalMark;
+    NumberMarks().DecimalMark = ',';
+    const TQueryText plain = ReadQuery("1,5 m");
+    const TQueryText mixed = ReadQuery("1,25 ft 3 in");
+    const TQueryText dotted = ReadQuery("1.25 ft 3 in");
+    NumberMarks().DecimalMark = mark;
+    EXPECT_EQ(plain.Value, "1,5");
+    EXPECT_FALSE(plain.Amount);
+    EXPECT_EQ(mixed.Value, "1,5");
+    EXPECT_EQ(dotted.Value, "1,5");
 }
 
 TEST(WithNamesApart, SplitsTwoNamesStandingSideBySide) {
@@ -89,10 +152,18 @@ TEST(ReadQuery, Errors) {
         const char* text;
         const char* message;
     } rows[] = {
-        {"", "missing VALUE and FROM"},        {" \t ", "missing VALUE and FROM"},
-        {"6", "missing FROM after the VALUE"}, {"6 to m", "missing FROM before 'to'"},
-        {"6 ft To", "missing TO after 'To'"},  {"->", "missing FROM before '->'"},
+        {"", "missing VALUE and FROM"},
+        {" \t ", "missing VALUE and FROM"},
+        {"6", "missing FROM after the VALUE"},
+        {"6 to m", "missing FROM before 'to'"},
+        {"6 ft To", "missing TO after 'To'"},
+        {"->", "missing FROM before '->'"},
         {"6 ft ->", "missing TO after '->'"},
+        {"2,5 m", "write 2.5 for a decimal number; ',' is no decimal mark here"},
+        {"5 ft 1,25 in", "write 1.25 for a decimal number; ',' is no decimal mark here"},
+        {"5 ft 30 min", "'5 ft 30 min' mixes ft (length) and min (time)"},
+        {"1 h 5'", "'1 h 5 ft' mixes h (time) and ft (length)"},
+        {"5 ft 10 xyzzy", "unknown unit 'xyzzy'"},
     };
     for (const auto& row : rows) {
         try {
@@ -116,6 +187,9 @@ TEST(ReadQuery, HostileTexts) {
     EXPECT_EQ(query.From.size() + query.To->size(), words.size() - 5);
     EXPECT_EQ(ReadQuery("\xff\xfe to \x01").To, "\x01");
     EXPECT_EQ(ReadQuery(std::string(1 << 20, '-')).From.size(), 1u << 20);
+    EXPECT_THROW(ReadQuery(std::string(400, '9') + " ft 1 in"), EQueryError); // beyond the doubles
+    const std::string longFraction = std::string(1 << 20, '1') + "/3 ft";
+    EXPECT_EQ(ReadQuery(longFraction).From, longFraction); // too long for an amount
 }
 
 class ResolveTest : public testing::CataloguesTest {
