@@ -48,7 +48,8 @@ TEST(NameShape, TwoUnitsSideBySideSplit) {
         {"fl oz", "fl oz", std::nullopt},
     };
     for (const auto& row : rows) {
-        const TQueryText query = WithNamesApart({std::nullopt, row.from, std::nullopt, std::nullopt});
+        const TQueryText query =
+            WithNamesApart({std::nullopt, row.from, std::nullopt, std::nullopt});
         EXPECT_EQ(query.From, row.splitFrom) << row.from;
         EXPECT_EQ(query.To, row.splitTo) << row.from;
     }
