@@ -6,6 +6,7 @@
 #include "catalogues/EverydayConvsTexts.h"
 #include "catalogues/StdConvsTexts.h"
 #include "catalogues/TemperatureTimeTexts.h"
+#include "names/DisplaySymbol.h"
 #include "names/Query.h"
 
 #include <algorithm>
@@ -90,6 +91,18 @@ std::optional<TQueryUnits> ReadUnits(std::string_view text) {
     return TQueryUnits{*query.Value, units->Family, units->From, units->To};
 }
 
+// The number and the unit's display symbol, or its description where it has none.
+std::string TitleOf(const TWindowLine& line, const std::string& family, TConvType type) {
+    const std::string description = TypeDescription(type);
+    return line.Number + ' ' +
+           std::string(DisplaySymbol(family, description).value_or(description));
+}
+
+// The sentence as shown: the rates of the euro family are fixed, and not today's.
+std::string DescriptionOf(const std::string& sentence, const std::string& family) {
+    return family == ec::Euro ? sentence + " (fixed rate)" : sentence;
+}
+
 std::string IdOf(const TQueryUnits& units, TConvType to) {
     return units.ValueText + IdSeparator + FamilyDescription(units.Family) + IdSeparator +
            TypeDescription(units.From) + IdSeparator + TypeDescription(to);
@@ -98,11 +111,12 @@ std::string IdOf(const TQueryUnits& units, TConvType to) {
 // The answers for the units `to`: the window's lines of the query's units that it computes.
 std::vector<TSearchAnswer> Answers(const TQueryUnits& units, const std::vector<TConvType>& to) {
     TWindowLines lines(units.ValueText, units.Family, units.From);
+    const std::string family = FamilyDescription(units.Family);
     std::vector<TSearchAnswer> answers;
     for (const TConvType type : to)
-        if (std::optional<TWindowLine> line = lines.Line(type))
-            answers.push_back({IdOf(units, type), std::move(line->Text), std::move(line->Sentence),
-                               units.To.has_value()});
+        if (const std::optional<TWindowLine> line = lines.Line(type))
+            answers.push_back({IdOf(units, type), TitleOf(*line, family, type), line->Sentence,
+                               DescriptionOf(line->Sentence, family), units.To.has_value()});
     return answers;
 }
 

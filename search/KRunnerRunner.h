@@ -1,7 +1,7 @@
 #pragma once
 // KRunner's D-Bus runner interface, org.kde.krunner1, on the answers of the search service: each
-// answer is a match whose text is the answer and whose subtext is the window's sentence; running
-// a match, by default or through the one action "Copy", copies the sentence. The object itself is
+// answer is a match whose text is the answer's title and whose subtext is its description; running
+// a match, by default or through the one action "Copy", copies its sentence. The object itself is
 // exported (its slots), so that a failed copy can answer the call with an error.
 
 #include "search/RunnerTypes.h"

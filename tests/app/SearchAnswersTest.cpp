@@ -65,8 +65,9 @@ std::optional<std::string> SentenceOf(const std::optional<TSearchAnswer>& answer
 TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
     const std::vector<TSearchAnswer> answers = SearchAnswers("6 ft in m");
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].Answer, "1.8288 Meters");
+    EXPECT_EQ(answers[0].Title, "1.8288 m");
     EXPECT_EQ(answers[0].Sentence, "6 Feet = 1.8288 Meters");
+    EXPECT_EQ(answers[0].Description, "6 Feet = 1.8288 Meters");
     EXPECT_TRUE(answers[0].Exact);
 
     const struct {
@@ -83,6 +84,41 @@ TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(Sentences(row.Query), std::vector{row.Expected}) << row.Query;
+}
+
+// The title writes the unit's display symbol, or its description where it has none; only the
+// description says that a currency's rate is fixed, never the sentence a copy takes.
+TEST_F(SearchAnswersTest, TitlesWriteDisplaySymbolsAndOnlyDescriptionsSayFixedRate) {
+    const struct {
+        std::string_view Query;
+        std::string Title;
+        std::string Sentence;
+        std::string Description;
+    } rows[] = {
+        {"20 °C in °F", "68 °F", "20 Celsius = 68 Fahrenheit", "20 Celsius = 68 Fahrenheit"},
+        {"1 ft in m", "0.3048 m", "1 Feet = 0.3048 Meters", "1 Feet = 0.3048 Meters"},
+        {"10 K in °R", "18 °R", "10 Kelvin = 18 Rankine", "10 Kelvin = 18 Rankine"},
+        {"0 °C in K", "273.15 K", "0 Celsius = 273.15 Kelvin", "0 Celsius = 273.15 Kelvin"},
+        {"2 kWh in kJ", "7200 kJ", "2 kWh = 7200 KJ", "2 kWh = 7200 KJ"},
+        {"1 km in mi", "0.621371 Miles", "1 Kilometers = 0.621371 Miles",
+         "1 Kilometers = 0.621371 Miles"},
+        {"1 bar in kPa", "100 kPa", "1 Bar = 100 kPa", "1 Bar = 100 kPa"},
+        {"100 USD in EUR", "113.69 EUEuro", "100 USDollars = 113.69 EUEuro",
+         "100 USDollars = 113.69 EUEuro (fixed rate)"},
+        {"1 EUR in DEM", "1.96 DM", "1 EUEuro = 1.96 GermanMarks",
+         "1 EUEuro = 1.96 GermanMarks (fixed rate)"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<TSearchAnswer> answers = SearchAnswers(row.Query);
+        ASSERT_EQ(answers.size(), 1u) << row.Query;
+        EXPECT_EQ(answers[0].Title, row.Title) << row.Query;
+        EXPECT_EQ(answers[0].Sentence, row.Sentence) << row.Query;
+        EXPECT_EQ(answers[0].Description, row.Description) << row.Query;
+        const std::optional<TSearchAnswer> again = AnswerWithId(answers[0].Id);
+        ASSERT_TRUE(again.has_value()) << row.Query;
+        EXPECT_EQ(again->Title, row.Title) << row.Query;
+        EXPECT_EQ(again->Description, row.Description) << row.Query;
+    }
 }
 
 TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder) {

@@ -227,12 +227,24 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
         QStringList Terms;
         QStringList Names;
         QStringList Descriptions;
+        QStringList Copies;
     } rows[] = {
-        {Terms({"6", "ft", "in", "m"}), {"1.8288 Meters"}, {"6 Feet = 1.8288 Meters"}},
-        {Terms({"350", "°F", "C"}), {"176.667 Celsius"}, {"350 Fahrenheit = 176.667 Celsius"}},
+        {Terms({"6", "ft", "in", "m"}),
+         {"1.8288 m"},
+         {"6 Feet = 1.8288 Meters"},
+         {"6 Feet = 1.8288 Meters"}},
+        {Terms({"350", "°F", "C"}),
+         {"176.667 °C"},
+         {"350 Fahrenheit = 176.667 Celsius"},
+         {"350 Fahrenheit = 176.667 Celsius"}},
         {Terms({"100", "kPa"}),
          {"100000 Pa", "1 Bar", "14.5033 psi"},
+         {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"},
          {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"}},
+        {Terms({"100", "USD", "in", "EUR"}),
+         {"113.69 EUEuro"},
+         {"100 USDollars = 113.69 EUEuro (fixed rate)"},
+         {"100 USDollars = 113.69 EUEuro"}},
     };
     for (const auto& row : rows) {
         const QStringList ids = Results(row.Terms);
@@ -242,7 +254,7 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
             EXPECT_EQ(metas[i].value("id").toString(), ids[i]);
             EXPECT_EQ(metas[i].value("name").toString(), row.Names[i]);
             EXPECT_EQ(metas[i].value("description").toString(), row.Descriptions[i]);
-            EXPECT_EQ(metas[i].value("clipboardText").toString(), row.Descriptions[i]);
+            EXPECT_EQ(metas[i].value("clipboardText").toString(), row.Copies[i]);
             EXPECT_EQ(metas[i].value("gicon").toString(), QStringLiteral("menzar"));
         }
     }
@@ -273,7 +285,7 @@ TEST_F(SearchServiceTest, NonQueriesAndHostileQueriesGetNoResultAndTheServiceGoe
 TEST_F(SearchServiceTest, KRunnerMatchesOfferCopy) {
     const QList<TRemoteMatch> exact = Matches(QStringLiteral("6 Feet in Meters"));
     ASSERT_EQ(exact.size(), 1);
-    EXPECT_EQ(exact[0].Text, QStringLiteral("1.8288 Meters"));
+    EXPECT_EQ(exact[0].Text, QStringLiteral("1.8288 m"));
     EXPECT_EQ(exact[0].IconName, QStringLiteral("menzar"));
     EXPECT_EQ(exact[0].Type, 100);
     EXPECT_EQ(exact[0].Relevance, 1.0);
@@ -308,6 +320,12 @@ TEST_F(SearchServiceTest,
     const QString third = Matches(QStringLiteral("1 Acres in SquareFeet")).value(0).Id;
     KRunner(QStringLiteral("Run"), {third, QString()});
     EXPECT_EQ(ClipboardOnce("1 Acres = 43560 SquareFeet"), "1 Acres = 43560 SquareFeet");
+    // A currency's match says its rate is fixed; the sentence copied does not.
+    const TRemoteMatch fourth = Matches(QStringLiteral("100 USD in EUR")).value(0);
+    EXPECT_EQ(fourth.Properties.value("subtext").toString(),
+              QStringLiteral("100 USDollars = 113.69 EUEuro (fixed rate)"));
+    KRunner(QStringLiteral("Run"), {fourth.Id, QString()});
+    EXPECT_EQ(ClipboardOnce("100 USDollars = 113.69 EUEuro"), "100 USDollars = 113.69 EUEuro");
     // The first helper lost the clipboard to the second and has ended.
     const pid_t ended = ReapAny(5s);
     EXPECT_GT(ended, 0);
@@ -429,7 +447,8 @@ TEST_F(SearchServiceTest, AnswersAreTheCommandLinesAlsoAtTheLimits) {
             continue;
         }
         ASSERT_EQ(ids.size(), 1) << query << " -> " << line;
-        EXPECT_EQ(Metas(ids).value(0).value("description").toString().toStdString(), line) << query;
+        EXPECT_EQ(Metas(ids).value(0).value("clipboardText").toString().toStdString(), line)
+            << query;
         ++answered;
     }
     EXPECT_GT(answered, 0);
