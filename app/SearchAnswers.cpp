@@ -21,32 +21,60 @@ namespace cc = texts::cust_convs;
 namespace ec = texts::euro_conv;
 namespace ed = texts::everyday_convs;
 
-// The units a search without a target offers, most used first: the everyday SI (or metric) unit,
-// then its customary counterpart, then the next common scale; a unit of the everyday catalogue
-// counts only while it is registered. Families not listed offer all their units.
+// The system of measurement a unit belongs to; a search without a target leads with the other one
+// than the unit typed. Units of families that have no two systems are of neither.
+enum class TUnitSystem { Metric, Customary, Neither };
+
+struct TRankedUnit {
+    std::string_view Unit;
+    TUnitSystem System;
+};
+
+// The units a search without a target offers, most used first: the everyday SI (or metric) units
+// and their customary counterparts, then the next common scales; a unit of the everyday catalogue
+// counts only while it is registered. Families not listed offer all their units. The rank and the
+// system are read by RankedUnits alone.
 struct TMostUsed {
     std::string_view Family;
-    std::array<std::string_view, 4> Units;
+    std::array<TRankedUnit, 4> Units;
 };
+constexpr TUnitSystem M = TUnitSystem::Metric;
+constexpr TUnitSystem C = TUnitSystem::Customary;
+constexpr TUnitSystem N = TUnitSystem::Neither;
 constexpr std::array<TMostUsed, 16> MostUsedUnits{{
-    {sc::Distance, {sc::Meters, sc::Feet, sc::Kilometers, sc::Miles}},
-    {sc::Area, {sc::SquareMeters, sc::SquareFeet, sc::Hectares, sc::Acres}},
-    {sc::Volume, {sc::Liters, sc::FluidGallons, sc::CubicMeters, sc::CubicFeet}},
-    {sc::Mass, {sc::Kilograms, sc::Pounds, sc::Grams, sc::Ounces}},
-    {tt::Temperature, {tt::Celsius, tt::Fahrenheit, tt::Kelvin}},
-    {tt::Time, {tt::Seconds, tt::Minutes, tt::Hours, tt::Days}},
-    {cc::Pressure, {cc::Kilopascals, cc::PoundsPerSquareInch, cc::Bars, cc::Pascals}},
-    {cc::HeatFlowRate, {cc::Kilowatts, cc::BtuPerHour, cc::RefrigerationTons}},
-    {cc::VolumeFlow, {cc::CubicMetersPerSecond, cc::CubicFeetPerMinute, cc::CubicMetersPerHour}},
-    {cc::Velocity, {ed::KilometersPerHour, ed::MilesPerHour, cc::MetersPerSecond, ed::Knots}},
-    {cc::Energy, {cc::Kilojoules, ed::KilowattHours, cc::BritishThermalUnits, ed::Kilocalories}},
-    {ec::Euro, {ec::EUEuro, ec::USDollars, ec::BritishPounds, ec::GermanMarks}},
-    {ed::Force, {ed::Newtons, ed::PoundsForce, ed::KilogramsForce, ed::Kilonewtons}},
-    {ed::Torque, {ed::NewtonMeters, ed::PoundForceFeet, ed::PoundForceInches}},
+    {sc::Distance, {{{sc::Meters, M}, {sc::Feet, C}, {sc::Kilometers, M}, {sc::Miles, C}}}},
+    {sc::Area, {{{sc::SquareMeters, M}, {sc::SquareFeet, C}, {sc::Hectares, M}, {sc::Acres, C}}}},
+    {sc::Volume,
+     {{{sc::MilliLiters, M}, {sc::Liters, M}, {sc::FluidGallons, C}, {sc::FluidCups, C}}}},
+    {sc::Mass, {{{sc::Kilograms, M}, {sc::Pounds, C}, {sc::Grams, M}, {sc::Ounces, C}}}},
+    {tt::Temperature, {{{tt::Celsius, M}, {tt::Fahrenheit, C}, {tt::Kelvin, M}}}},
+    {tt::Time, {{{tt::Seconds, N}, {tt::Minutes, N}, {tt::Hours, N}, {tt::Days, N}}}},
+    {cc::Pressure,
+     {{{cc::Kilopascals, M}, {cc::PoundsPerSquareInch, C}, {cc::Bars, M}, {cc::Pascals, M}}}},
+    {cc::HeatFlowRate, {{{cc::Kilowatts, M}, {cc::BtuPerHour, C}, {cc::RefrigerationTons, C}}}},
+    {cc::VolumeFlow,
+     {{{cc::CubicMetersPerSecond, M}, {cc::CubicFeetPerMinute, C}, {cc::CubicMetersPerHour, M}}}},
+    {cc::Velocity,
+     {{{ed::KilometersPerHour, M},
+       {ed::MilesPerHour, C},
+       {cc::MetersPerSecond, M},
+       {ed::Knots, N}}}},
+    {cc::Energy,
+     {{{cc::Kilojoules, M},
+       {ed::KilowattHours, M},
+       {cc::BritishThermalUnits, C},
+       {ed::Kilocalories, M}}}},
+    {ec::Euro,
+     {{{ec::EUEuro, N}, {ec::USDollars, N}, {ec::BritishPounds, N}, {ec::GermanMarks, N}}}},
+    {ed::Force,
+     {{{ed::Newtons, M}, {ed::PoundsForce, C}, {ed::KilogramsForce, M}, {ed::Kilonewtons, M}}}},
+    {ed::Torque, {{{ed::NewtonMeters, M}, {ed::PoundForceFeet, C}, {ed::PoundForceInches, C}}}},
     {ed::FuelEconomy,
-     {ed::LitersPer100Kilometers, ed::MilesPerUsGallon, ed::KilometersPerLiter,
-      ed::MilesPerImperialGallon}},
-    {ed::Angle, {ed::Degrees, ed::Radians, ed::Turns}},
+     {{{ed::LitersPer100Kilometers, M},
+       {ed::MilesPerUsGallon, C},
+       {ed::KilometersPerLiter, M},
+       {ed::MilesPerImperialGallon, C}}}},
+    {ed::Angle, {{{ed::Degrees, N}, {ed::Radians, N}, {ed::Turns, N}}}},
 }};
 constexpr std::size_t MostAnswers = 3;
 constexpr char IdSeparator = '|';       // never part of a number text or a description
@@ -120,23 +148,45 @@ std::vector<TSearchAnswer> Answers(const TQueryUnits& units, const std::vector<T
     return answers;
 }
 
-// The most used units of the family without `from`, in the family's registration order.
-std::vector<TConvType> TargetsFor(TConvType from) {
-    const TConvFamily family = LookupType(from)->Family();
-    const TConvTypeArray types = ListTypes(family);
-    const std::string description = FamilyDescription(family);
-    const auto listed = std::ranges::find(MostUsedUnits, description, &TMostUsed::Family);
-    std::vector<TConvType> chosen;
+struct TRank {
+    TConvType Type;
+    TUnitSystem System;
+};
+
+// The registered units of the family a search without a target may offer, most used first, each
+// with its system; for a family not listed, all its units in registration order, of neither.
+std::vector<TRank> RankedUnits(TConvFamily family) {
+    const auto listed =
+        std::ranges::find(MostUsedUnits, FamilyDescription(family), &TMostUsed::Family);
+    std::vector<TRank> ranked;
     if (listed == MostUsedUnits.end()) {
-        chosen = types;
-    } else {
-        for (const std::string_view name : listed->Units)
-            if (TConvType type = IllegalType; FindType(family, name, type)) chosen.push_back(type);
+        for (const TConvType type : ListTypes(family))
+            ranked.push_back({type, TUnitSystem::Neither});
+        return ranked;
     }
-    std::erase(chosen, from);
-    chosen.resize(std::min(chosen.size(), MostAnswers));
-    std::ranges::sort(chosen, {}, [&](TConvType type) { return std::ranges::find(types, type); });
-    return chosen;
+    for (const TRankedUnit& unit : listed->Units)
+        if (TConvType type = IllegalType; FindType(family, unit.Unit, type))
+            ranked.push_back({type, unit.System});
+    return ranked;
+}
+
+// The units a search from `from` without a target answers in: the ranked units without `from`,
+// the best-ranked of the other system than `from`'s first, then the rest by rank.
+std::vector<TConvType> TargetsFor(TConvType from) {
+    std::vector<TRank> ranked = RankedUnits(LookupType(from)->Family());
+    const auto typed = std::ranges::find(ranked, from, &TRank::Type);
+    const TUnitSystem system = typed == ranked.end() ? TUnitSystem::Neither : typed->System;
+    if (typed != ranked.end()) ranked.erase(typed);
+    if (system != TUnitSystem::Neither) {
+        const auto other = std::ranges::find_if(ranked, [&](const TRank& rank) {
+            return rank.System != system && rank.System != TUnitSystem::Neither;
+        });
+        if (other != ranked.end()) std::rotate(ranked.begin(), other, other + 1);
+    }
+    std::vector<TConvType> targets;
+    for (std::size_t i = 0; i < std::min(ranked.size(), MostAnswers); ++i)
+        targets.push_back(ranked[i].Type);
+    return targets;
 }
 
 // The fields of an id between its separators; no more than one past those of an id.

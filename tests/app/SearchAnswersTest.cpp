@@ -121,25 +121,35 @@ TEST_F(SearchAnswersTest, TitlesWriteDisplaySymbolsAndOnlyDescriptionsSayFixedRa
     }
 }
 
-TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder) {
+// Without a target the unit typed is left out, the best-ranked unit of the other system leads and
+// the rest follow by rank; a unit not ranked, or of neither system, takes the rank's order.
+TEST_F(SearchAnswersTest, WithoutATargetTheOtherSystemLeadsThenTheRankFollows) {
     const struct {
         std::string_view Query;
         std::vector<std::string> Expected;
     } rows[] = {
-        {"6 ft",
-         {"6 Feet = 1.8288 Meters", "6 Feet = 0.0018288 Kilometers", "6 Feet = 0.00113636 Miles"}},
-        {"60 mph", {"60 mph = 26.8224 m/s", "60 mph = 96.5606 km/h", "60 mph = 52.1386 knots"}},
+        {"20 °C", {"20 Celsius = 68 Fahrenheit", "20 Celsius = 293.15 Kelvin"}},
+        {"-40 fahrenheit", {"-40 Fahrenheit = -40 Celsius", "-40 Fahrenheit = 233.15 Kelvin"}},
+        {"0 K", {"0 Kelvin = -459.67 Fahrenheit", "0 Kelvin = -273.15 Celsius"}},
+        {"5 kg",
+         {"5 Kilograms = 11.0231 Pounds", "5 Kilograms = 5000 Grams",
+          "5 Kilograms = 176.37 Ounces"}},
+        {"3 feet",
+         {"3 Feet = 0.9144 Meters", "3 Feet = 0.0009144 Kilometers", "3 Feet = 0.000568182 Miles"}},
+        {"1 cup",
+         {"1 FluidCups = 236.588 MilliLiters", "1 FluidCups = 0.236588 Liters",
+          "1 FluidCups = 0.0625 FluidGallons"}},
         {"1 Meters",
-         {"1 Meters = 0.001 Kilometers", "1 Meters = 3.28084 Feet",
+         {"1 Meters = 3.28084 Feet", "1 Meters = 0.001 Kilometers",
           "1 Meters = 0.000621371 Miles"}},
+        {"60 mph", {"60 mph = 96.5606 km/h", "60 mph = 26.8224 m/s", "60 mph = 52.1386 knots"}},
         {"1 Weeks", {"1 Weeks = 604800 Seconds", "1 Weeks = 10080 Minutes", "1 Weeks = 168 Hours"}},
         {"2 Tons",
-         {"2 Tons = 1.81437E006 Grams", "2 Tons = 1814.37 Kilograms", "2 Tons = 4000 Pounds"}},
-        {"-40 celsius", {"-40 Celsius = 233.15 Kelvin", "-40 Celsius = -40 Fahrenheit"}},
+         {"2 Tons = 1814.37 Kilograms", "2 Tons = 4000 Pounds", "2 Tons = 1.81437E006 Grams"}},
         {"2 kg/m³", {"2 kg/m³ = 0.124844 lb/ft³"}},
         {"1 EUEuro",
-         {"1 EUEuro = 1.96 GermanMarks", "1 EUEuro = 0.88 USDollars",
-          "1 EUEuro = 0.61 BritishPounds"}},
+         {"1 EUEuro = 0.88 USDollars", "1 EUEuro = 0.61 BritishPounds",
+          "1 EUEuro = 1.96 GermanMarks"}},
     };
     for (const auto& row : rows)
         EXPECT_EQ(Sentences(row.Query), row.Expected) << row.Query;
@@ -234,7 +244,7 @@ TEST_F(SearchAnswersTest, AQueryAnswersAsTheWindowAlsoWhereAConversionOnTheWayFa
 
 TEST_F(SearchAnswersTest, AnIdNamesTheUnitsByTheirDescriptions) {
     EXPECT_EQ(SearchAnswers("6 ft in m").at(0).Id, "6|Distance|Feet|Meters");
-    EXPECT_EQ(SearchAnswers("60 mph").at(0).Id, "60|Velocity|mph|m/s");
+    EXPECT_EQ(SearchAnswers("60 mph").at(0).Id, "60|Velocity|mph|km/h");
 }
 
 TEST_F(SearchAnswersTest, OnlyAnIdInTheFormIssuedNamesAnAnswer) {

@@ -238,9 +238,9 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
          {"350 Fahrenheit = 176.667 Celsius"},
          {"350 Fahrenheit = 176.667 Celsius"}},
         {Terms({"100", "kPa"}),
-         {"100000 Pa", "1 Bar", "14.5033 psi"},
-         {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"},
-         {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"}},
+         {"14.5033 psi", "1 Bar", "100000 Pa"},
+         {"100 kPa = 14.5033 psi", "100 kPa = 1 Bar", "100 kPa = 100000 Pa"},
+         {"100 kPa = 14.5033 psi", "100 kPa = 1 Bar", "100 kPa = 100000 Pa"}},
         {Terms({"100", "USD", "in", "EUR"}),
          {"113.69 EUEuro"},
          {"100 USDollars = 113.69 EUEuro (fixed rate)"},
@@ -297,6 +297,12 @@ TEST_F(SearchServiceTest, KRunnerMatchesOfferCopy) {
     ASSERT_EQ(possible.size(), 3);
     EXPECT_EQ(possible[0].Type, 20);
     EXPECT_GT(possible[0].Relevance, possible[2].Relevance);
+    // The unit of the other system leads, and the relevance follows the rank.
+    const QList<TRemoteMatch> ranked = Matches(QStringLiteral("20 °C"));
+    ASSERT_EQ(ranked.size(), 2);
+    EXPECT_EQ(ranked[0].Text, QStringLiteral("68 °F"));
+    EXPECT_EQ(ranked[1].Text, QStringLiteral("293.15 K"));
+    EXPECT_GT(ranked[0].Relevance, ranked[1].Relevance);
 
     const QDBusMessage actions = KRunner(QStringLiteral("Actions"), {});
     EXPECT_EQ(actions.signature(), QStringLiteral("a(sss)"));
