@@ -1,5 +1,6 @@
 #include "app/SearchAnswers.h"
 
+#include "app/AlgebraAnswer.h"
 #include "app/WindowLines.h"
 #include "catalogues/CustConvsTexts.h"
 #include "catalogues/EuroConvTexts.h"
@@ -8,6 +9,7 @@
 #include "catalogues/TemperatureTimeTexts.h"
 #include "names/DisplaySymbol.h"
 #include "names/Query.h"
+#include "names/UnitReading.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +79,7 @@ constexpr std::array<TMostUsed, 16> MostUsedUnits{{
     {ed::Angle, {{{ed::Degrees, N}, {ed::Radians, N}, {ed::Turns, N}}}},
 }};
 constexpr std::size_t MostAnswers = 3;
+constexpr int WindowDigits = 6;         // significant digits of the window's lines
 constexpr char IdSeparator = '|';       // never part of a number text or a description
 constexpr std::size_t IdFieldCount = 4; // VALUE, family, from, to
 
@@ -105,14 +108,17 @@ std::optional<TResolvedUnits> Resolve(std::string_view from, std::optional<std::
     return units;
 }
 
-// A query with a VALUE whose names lead to units.
-std::optional<TQueryUnits> ReadUnits(std::string_view text) {
-    TQueryText query;
+// The query as read, with two names side by side apart; nothing for a text that is none.
+std::optional<TQueryText> ReadText(std::string_view text) {
     try {
-        query = WithNamesApart(ReadQuery(text));
+        return WithNamesApart(ReadQuery(text));
     } catch (const EQueryError&) {
         return std::nullopt;
     }
+}
+
+// A query with a VALUE whose names lead to units.
+std::optional<TQueryUnits> ReadUnits(const TQueryText& query) {
     if (!query.Value) return std::nullopt;
     const std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
     if (!units) return std::nullopt;
@@ -220,17 +226,63 @@ std::optional<TConvType> TypeDescribed(TConvFamily family, std::string_view desc
     return found == types.end() ? std::nullopt : std::optional(*found);
 }
 
+// The unit of the family that is the coherent SI unit of the dimension, if the family holds it.
+std::optional<TConvType> CoherentUnitOf(TConvFamily family, const algebra::TDimension& dimension) {
+    for (const TFamilyUnit& unit : FamilyUnitsOf(dimension))
+        if (unit.Reading.Measure.Factor == 1 && unit.Reading.Measure.Zero == 0)
+            if (const std::optional<TConvType> type = TypeDescribed(family, unit.Description))
+                return type;
+    return std::nullopt;
+}
+
+// The definition of the unit `name` names: one of it in the coherent SI unit of its family, by the
+// exact algebra, and the family's own line beside it where the catalogue's value differs. Nothing
+// for a name of no unit, the coherent unit itself, and a unit without an exact definition.
+std::vector<TSearchAnswer> Definition(std::string_view name) {
+    const std::optional<TResolvedUnits> units = Resolve(name, std::nullopt);
+    if (!units) return {};
+    try {
+        const algebra::TDimension dimension = ReadUnitName(name).Measure.Dimension;
+        const std::optional<TConvType> coherent = CoherentUnitOf(units->Family, dimension);
+        if (!coherent || *coherent == units->From) return {};
+        const std::string family = FamilyDescription(units->Family);
+        const std::string description = TypeDescription(*coherent);
+        const TAlgebraAnswer exact = AnswerByAlgebra(
+            "1", 1, name, DisplaySymbol(family, description).value_or(description), WindowDigits);
+        std::vector<TSearchAnswer> answers{{std::string(name), exact.Results.front().Text,
+                                            *exact.Sentence, DescriptionOf(*exact.Sentence, family),
+                                            false}};
+        if (!exact.CatalogueDiffers.empty()) {
+            const std::vector<TSearchAnswer> line =
+                Answers({"1", units->Family, units->From, std::nullopt}, {*coherent});
+            answers.insert(answers.end(), line.begin(), line.end());
+        }
+        return answers;
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
 } // namespace
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
-    const std::optional<TQueryUnits> units = ReadUnits(query);
+    const std::optional<TQueryText> text = ReadText(query);
+    if (!text) return {};
+    if (!text->Value && !text->To) return Definition(text->From);
+    const std::optional<TQueryUnits> units = ReadUnits(*text);
     if (!units) return {};
     return Answers(*units, units->To ? std::vector{*units->To} : TargetsFor(units->From));
 }
 
 std::optional<TSearchAnswer> AnswerWithId(std::string_view id) {
     const std::vector<std::string_view> fields = IdFields(id);
+    // A definition's id is the unit's name, and a name holds no separator.
+    if (fields.size() == 1) {
+        for (TSearchAnswer& answer : SearchAnswers(id))
+            if (answer.Id == id) return std::move(answer);
+        return std::nullopt;
+    }
     if (fields.size() != IdFieldCount || !IsIssuedValue(fields[0])) return std::nullopt;
     const std::optional<TConvFamily> family = FamilyDescribed(fields[1]);
     if (!family) return std::nullopt;

@@ -155,6 +155,51 @@ TEST_F(SearchAnswersTest, WithoutATargetTheOtherSystemLeadsThenTheRankFollows) {
         EXPECT_EQ(Sentences(row.Query), row.Expected) << row.Query;
 }
 
+// A unit named alone answers with its definition in the coherent SI unit its family holds, by the
+// exact algebra, and beside it the family's line where the catalogue holds a rounded value.
+TEST_F(SearchAnswersTest, AUnitNamedAloneAnswersWithItsDefinition) {
+    const struct {
+        std::string_view Query;
+        std::vector<std::string> Titles;
+        std::vector<std::string> Sentences;
+    } rows[] = {
+        {"psi", {"6894.76 Pa", "6895 Pa"}, {"1 psi = 6894.76 Pa", "1 psi = 6895 Pa"}},
+        {"ft", {"0.3048 m"}, {"1 ft = 0.3048 m"}},
+        {"pounds per square inch",
+         {"6894.76 Pa", "6895 Pa"},
+         {"1 pounds per square inch = 6894.76 Pa", "1 psi = 6895 Pa"}},
+        {"°F", {"255.928 K"}, {"1 °F = 255.928 K"}},
+        {"kWh", {"3.6E006 J"}, {"1 kWh = 3.6E006 J"}},
+        {"lbf·ft", {"1.35582 N·m"}, {"1 lbf·ft = 1.35582 N·m"}},
+        {"Meters", {}, {}},
+        {"Pa", {}, {}},
+        {"USD", {}, {}},
+        {"mpg", {}, {}},
+        {"firefox", {}, {}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> titles;
+        for (const TSearchAnswer& answer : SearchAnswers(row.Query)) {
+            titles.push_back(answer.Title);
+            EXPECT_FALSE(answer.Exact) << row.Query;
+        }
+        EXPECT_EQ(titles, row.Titles) << row.Query;
+        EXPECT_EQ(Sentences(row.Query), row.Sentences) << row.Query;
+    }
+    const std::vector<TSearchAnswer> fixed = SearchAnswers("DEM");
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_EQ(fixed[0].Sentence, "1 DEM = 0.511292 EUEuro");
+    EXPECT_EQ(fixed[0].Description, "1 DEM = 0.511292 EUEuro (fixed rate)");
+}
+
+TEST_F(SearchAnswersTest, ADefinitionsIdIsTheNameAsTyped) {
+    EXPECT_EQ(SearchAnswers("psi").at(0).Id, "psi");
+    EXPECT_EQ(SentenceOf(AnswerWithId("psi")), "1 psi = 6894.76 Pa");
+    EXPECT_EQ(SentenceOf(AnswerWithId("°F")), "1 °F = 255.928 K");
+    for (const std::string_view other : {"psi ", " psi", "Pa", "firefox", "6 psi", "psi in Pa"})
+        EXPECT_FALSE(AnswerWithId(other).has_value()) << other;
+}
+
 TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
     const std::string huge = "1 Meters" + std::string(LongestSearchQuery, ' ');
     for (const std::string_view query : std::initializer_list<std::string_view>{

@@ -12,6 +12,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,27 @@ TEST_F(SearchServiceTest,
     EXPECT_GT(ended, 0);
     EXPECT_NE(ended, session_->Bus());
     EXPECT_NE(ended, session_->XServer());
+}
+
+// KRunner asks a runner only for queries its match pattern admits, if its entry has one: it must
+// admit every query the reader accepts, also a sign or a fraction first and a unit named alone.
+TEST_F(SearchServiceTest, TheRunnersMatchPatternAdmitsEveryQuery) {
+    const std::string entry =
+        FileText(fs::path(MENZAR_STAGE) / "share/krunner/dbusplugins/org.korvane.Menzar.desktop");
+    ASSERT_NE(entry.find("\nX-Plasma-API=DBus\n"), std::string::npos) << entry;
+    const std::string key = "\nX-Plasma-Runner-Match-Regex=";
+    const std::size_t at = entry.find(key);
+    const std::size_t begin = at + key.size();
+    const QRegularExpression pattern(
+        at == std::string::npos
+            ? QString()
+            : QString::fromStdString(entry.substr(begin, entry.find('\n', begin) - begin)));
+    ASSERT_TRUE(pattern.isValid());
+    for (const char* query : {"6 ft in m", ".5 m", "-40 °C in °F", "\u221240 °C in °F",
+                              "+5 m in ft", "\u00bd cup in mL", "1\u00bd cups", "psi", "°F", "€"})
+        EXPECT_TRUE(pattern.match(QString::fromUtf8(query)).hasMatch()) << query;
+    EXPECT_EQ(Matches(QStringLiteral("psi")).value(0).Properties.value("subtext").toString(),
+              QStringLiteral("1 psi = 6894.76 Pa"));
 }
 
 TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
