@@ -296,7 +296,7 @@ TEST_F(SearchServiceTest, KRunnerMatchesOfferCopy) {
 
     const QList<TRemoteMatch> possible = Matches(QStringLiteral("6 Feet"));
     ASSERT_EQ(possible.size(), 3);
-    EXPECT_EQ(possible[0].Type, 20);
+    EXPECT_EQ(possible[0].Type, 30);
     EXPECT_GT(possible[0].Relevance, possible[2].Relevance);
     // The unit of the other system leads, and the relevance follows the rank.
     const QList<TRemoteMatch> ranked = Matches(QStringLiteral("20 °C"));
@@ -359,6 +359,46 @@ TEST_F(SearchServiceTest, TheRunnersMatchPatternAdmitsEveryQuery) {
         EXPECT_TRUE(pattern.match(QString::fromUtf8(query)).hasMatch()) << query;
     EXPECT_EQ(Matches(QStringLiteral("psi")).value(0).Properties.value("subtext").toString(),
               QStringLiteral("1 psi = 6894.76 Pa"));
+}
+
+// KDE's own runner framework finds the installed runner entry, asks the service on the bus for
+// the matches and runs the first as Enter runs it (tests/search/krunner): the entry and the
+// replies as the real client reads them, with KRunner's own match types.
+TEST_F(SearchServiceTest, KDEsRunnerFrameworkLoadsTheRunnerAndRunsItsMatches) {
+    const std::string client = MENZAR_KRUNNER_CLIENT;
+    if (client.empty()) GTEST_SKIP() << "KDE's runner framework (libkf5runner-dev) is missing";
+    std::vector<std::string> environment = session_->Environment();
+    environment.push_back("XDG_DATA_DIRS=" MENZAR_STAGE "/share");
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    const struct {
+        const char* Query;
+        std::string Matches;
+        std::string Copied;
+    } rows[] = {
+        {"20 °C",
+         "org.korvane.Menzar\t68 °F\t20 Celsius = 68 Fahrenheit\t30\t1\n"
+         "org.korvane.Menzar\t293.15 K\t20 Celsius = 293.15 Kelvin\t30\t0.9\n",
+         "20 Celsius = 68 Fahrenheit"},
+        {"6 ft in m", "org.korvane.Menzar\t1.8288 m\t6 Feet = 1.8288 Meters\t100\t1\n",
+         "6 Feet = 1.8288 Meters"},
+        {"100 USD in EUR",
+         "org.korvane.Menzar\t113.69 EUEuro\t100 USDollars = 113.69 EUEuro (fixed "
+         "rate)\t100\t1\n",
+         "100 USDollars = 113.69 EUEuro"},
+        {"psi",
+         "org.korvane.Menzar\t6894.76 Pa\t1 psi = 6894.76 Pa\t30\t1\n"
+         "org.korvane.Menzar\t6895 Pa\t1 psi = 6895 Pa\t30\t0.9\n",
+         "1 psi = 6894.76 Pa"},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = RunProgram(client, {row.Query, "--run"}, environment);
+        EXPECT_EQ(run.ExitStatus, 0) << row.Query << ": " << run.Err;
+        EXPECT_EQ(run.Out, row.Matches) << row.Query;
+        EXPECT_EQ(ClipboardOnce(row.Copied), row.Copied) << row.Query;
+    }
+    const TProgramRun none = RunProgram(client, {"firefox"}, environment);
+    EXPECT_EQ(none.ExitStatus, 1) << none.Err;
+    EXPECT_EQ(none.Out, "");
 }
 
 TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
