@@ -236,8 +236,8 @@ std::optional<TConvType> CoherentUnitOf(TConvFamily family, const algebra::TDime
 }
 
 // The definition of the unit `name` names: one of it in the coherent SI unit of its family, by the
-// exact algebra, and the family's own line beside it where the catalogue's value differs. Nothing
-// for a name of no unit, the coherent unit itself, and a unit without an exact definition.
+// exact algebra, and the family's own line beside it where the catalogue's value shows otherwise.
+// Nothing for a name of no unit, the coherent unit itself, and a unit without an exact definition.
 std::vector<TSearchAnswer> Definition(std::string_view name) {
     const std::optional<TResolvedUnits> units = Resolve(name, std::nullopt);
     if (!units) return {};
@@ -253,9 +253,10 @@ std::vector<TSearchAnswer> Definition(std::string_view name) {
                                             *exact.Sentence, DescriptionOf(*exact.Sentence, family),
                                             false}};
         if (!exact.CatalogueDiffers.empty()) {
-            const std::vector<TSearchAnswer> line =
-                Answers({"1", units->Family, units->From, std::nullopt}, {*coherent});
-            answers.insert(answers.end(), line.begin(), line.end());
+            // A trade value may still agree with the exact one to the digits shown (hp in W).
+            for (TSearchAnswer& line :
+                 Answers({"1", units->Family, units->From, std::nullopt}, {*coherent}))
+                if (line.Title != answers.front().Title) answers.push_back(std::move(line));
         }
         return answers;
     } catch (const Exception&) {

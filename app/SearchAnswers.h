@@ -12,7 +12,7 @@
 // best-ranked unit of the other system than the one typed comes first, then the rest by rank
 // ("20 °C": °F, then K). A unit named alone ("psi") answers with its definition: one of it in the
 // coherent SI unit its family holds, by the exact unit algebra (app/AlgebraAnswer.h), and beside
-// it the family's own line where the catalogue holds a rounded value instead ("1 psi = 6894.76
+// it the family's own line where the catalogue's rounded value shows otherwise ("1 psi = 6894.76
 // Pa", then "1 psi = 6895 Pa"); the coherent unit itself, and a unit without an exact definition,
 // have none.
 //
