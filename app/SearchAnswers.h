@@ -52,9 +52,10 @@ inline constexpr std::size_t LongestSearchQuery = 256;
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query);
 
-// The answer an Id of SearchAnswers names, as exact; nothing for any text not in exactly the form
-// SearchAnswers issues: a VALUE as the query reader reads one (no blank, at most a query long),
-// the descriptions exactly as registered, units of that family.
+// The answer an Id of SearchAnswers names, a family's as exact; nothing for any text not in
+// exactly the form SearchAnswers issues: a VALUE as the query reader reads one (no blank, at most
+// a query long), the descriptions exactly as registered, units of that family; or a definition's
+// unit name as the query reader reads it.
 std::optional<TSearchAnswer> AnswerWithId(std::string_view id);
 
 } // namespace menzar

@@ -20,8 +20,8 @@ public:
 
 public slots:
     QList<TRemoteAction> Actions();
-    // A query with a target answers with one exact match, one without with up to three possible
-    // matches, the first the most relevant.
+    // A query with a target answers with one exact match, one without (or a unit named alone)
+    // with possible matches, the first the most relevant.
     QList<TRemoteMatch> Match(const QString& query);
     // A copy that no clipboard helper can take is logged and answered with the error Failed.
     void Run(const QString& matchId, const QString& actionId);
