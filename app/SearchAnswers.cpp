@@ -1,13 +1,19 @@
 #include "app/SearchAnswers.h"
 
+#include "app/AlgebraAnswer.h"
+#include "app/ConverterLogic.h"
 #include "app/WindowLines.h"
+#include "catalogues/EuroConvTexts.h"
 #include "catalogues/UnitDeclarations.h"
 #include "names/Query.h"
+#include "names/UnitReading.h"
 
 #include <algorithm>
 
 namespace menzar {
 namespace {
+
+namespace ec = texts::euro_conv;
 
 constexpr std::size_t MostAnswers = 3;
 constexpr char IdSeparator = '|';       // never part of a number text or a description
@@ -38,18 +44,37 @@ std::optional<TResolvedUnits> Resolve(std::string_view from, std::optional<std::
     return units;
 }
 
-// A query with a VALUE whose names lead to units.
-std::optional<TQueryUnits> ReadUnits(std::string_view text) {
-    TQueryText query;
+// The query as read, with two names side by side apart; nothing for a text that is none.
+std::optional<TQueryText> ReadText(std::string_view text) {
     try {
-        query = WithNamesApart(ReadQuery(text));
+        return WithNamesApart(ReadQuery(text));
     } catch (const EQueryError&) {
         return std::nullopt;
     }
+}
+
+// A query with a VALUE whose names lead to units.
+std::optional<TQueryUnits> ReadUnits(const TQueryText& query) {
     if (!query.Value) return std::nullopt;
     const std::optional<TResolvedUnits> units = Resolve(query.From, query.To);
     if (!units) return std::nullopt;
     return TQueryUnits{*query.Value, units->Family, units->From, units->To};
+}
+
+// The unit's display symbol (catalogues/UnitDeclarations.h), or its description where it has none.
+std::string SymbolOf(std::string_view family, const std::string& description) {
+    const std::string_view symbol = DisplaySymbol(family, description);
+    return symbol.empty() ? description : std::string(symbol);
+}
+
+// The number and the unit's display symbol.
+std::string TitleOf(const TWindowLine& line, const std::string& family, TConvType type) {
+    return line.Number + ' ' + SymbolOf(family, TypeDescription(type));
+}
+
+// The sentence as shown: the rates of the euro family are fixed, and not today's.
+std::string DescriptionOf(const std::string& sentence, const std::string& family) {
+    return family == ec::Euro ? sentence + " (fixed rate)" : sentence;
 }
 
 std::string IdOf(const TQueryUnits& units, TConvType to) {
@@ -60,30 +85,60 @@ std::string IdOf(const TQueryUnits& units, TConvType to) {
 // The answers for the units `to`: the window's lines of the query's units that it computes.
 std::vector<TSearchAnswer> Answers(const TQueryUnits& units, const std::vector<TConvType>& to) {
     TWindowLines lines(units.ValueText, units.Family, units.From);
+    const std::string family = FamilyDescription(units.Family);
     std::vector<TSearchAnswer> answers;
     for (const TConvType type : to)
-        if (std::optional<TWindowLine> line = lines.Line(type))
-            answers.push_back({IdOf(units, type), std::move(line->Text), std::move(line->Sentence),
-                               units.To.has_value()});
+        if (const std::optional<TWindowLine> line = lines.Line(type))
+            answers.push_back({IdOf(units, type), TitleOf(*line, family, type), line->Sentence,
+                               DescriptionOf(line->Sentence, family), units.To.has_value()});
     return answers;
 }
 
-// The most used units of the family without `from`, in the family's registration order.
-std::vector<TConvType> TargetsFor(TConvType from) {
-    const TConvFamily family = LookupType(from)->Family();
-    const TConvTypeArray types = ListTypes(family);
-    const std::vector<std::string_view> mostUsed = MostUsedUnits(FamilyDescription(family));
-    std::vector<TConvType> chosen;
-    if (mostUsed.empty()) {
-        chosen = types;
-    } else {
-        for (const std::string_view name : mostUsed)
-            if (TConvType type = IllegalType; FindType(family, name, type)) chosen.push_back(type);
+struct TRank {
+    TConvType Type;
+    TMeasureSystem System;
+};
+
+// The registered units of the family a search without a target may offer, as the catalogue rows
+// rank them, each with its system; for a family that ranks none, all its units in registration
+// order, of neither.
+std::vector<TRank> RankedUnits(TConvFamily family) {
+    const std::string description = FamilyDescription(family);
+    std::vector<std::pair<int, TRank>> ranked;
+    for (const TConvType type : ListTypes(family)) {
+        const std::string unit = TypeDescription(type);
+        if (const std::optional<int> rank = UnitRank(description, unit))
+            ranked.push_back({*rank, {type, UnitSystem(description, unit).value()}});
     }
-    std::erase(chosen, from);
-    chosen.resize(std::min(chosen.size(), MostAnswers));
-    std::ranges::sort(chosen, {}, [&](TConvType type) { return std::ranges::find(types, type); });
-    return chosen;
+    std::vector<TRank> units;
+    if (ranked.empty()) {
+        for (const TConvType type : ListTypes(family))
+            units.push_back({type, TMeasureSystem::Neither});
+        return units;
+    }
+    std::ranges::stable_sort(ranked, {}, &std::pair<int, TRank>::first);
+    for (const auto& [rank, unit] : ranked)
+        units.push_back(unit);
+    return units;
+}
+
+// The units a search from `from` without a target answers in: the ranked units without `from`,
+// the best-ranked of the other system than `from`'s first, then the rest by rank.
+std::vector<TConvType> TargetsFor(TConvType from) {
+    std::vector<TRank> ranked = RankedUnits(LookupType(from)->Family());
+    const auto typed = std::ranges::find(ranked, from, &TRank::Type);
+    const TMeasureSystem system = typed == ranked.end() ? TMeasureSystem::Neither : typed->System;
+    if (typed != ranked.end()) ranked.erase(typed);
+    if (system != TMeasureSystem::Neither) {
+        const auto other = std::ranges::find_if(ranked, [&](const TRank& rank) {
+            return rank.System != system && rank.System != TMeasureSystem::Neither;
+        });
+        if (other != ranked.end()) std::rotate(ranked.begin(), other, other + 1);
+    }
+    std::vector<TConvType> targets;
+    for (std::size_t i = 0; i < std::min(ranked.size(), MostAnswers); ++i)
+        targets.push_back(ranked[i].Type);
+    return targets;
 }
 
 // The fields of an id between its separators; no more than one past those of an id.
@@ -117,17 +172,82 @@ std::optional<TConvType> TypeDescribed(TConvFamily family, std::string_view desc
     return found == types.end() ? std::nullopt : std::optional(*found);
 }
 
+// The unit of the family that is the coherent SI unit of the dimension, if the family holds it.
+std::optional<TConvType> CoherentUnitOf(TConvFamily family, const algebra::TDimension& dimension) {
+    for (const TFamilyUnit& unit : FamilyUnitsOf(dimension))
+        if (unit.Reading.Measure.Factor == 1 && unit.Reading.Measure.Zero == 0)
+            if (const std::optional<TConvType> type = TypeDescribed(family, unit.Description))
+                return type;
+    return std::nullopt;
+}
+
+// The definition of the unit `name` names: one of it in the coherent SI unit of its family, by the
+// exact algebra, and the family's own line beside it where the catalogue's value shows otherwise.
+// Nothing for a name of no unit, the coherent unit itself, and a unit without an exact definition.
+std::vector<TSearchAnswer> Definition(std::string_view name) {
+    const std::optional<TResolvedUnits> units = Resolve(name, std::nullopt);
+    if (!units) return {};
+    try {
+        const algebra::TDimension dimension = ReadUnitName(name).Measure.Dimension;
+        const std::optional<TConvType> coherent = CoherentUnitOf(units->Family, dimension);
+        if (!coherent || *coherent == units->From) return {};
+        const std::string family = FamilyDescription(units->Family);
+        const std::string description = TypeDescription(*coherent);
+        const TAlgebraAnswer exact =
+            AnswerByAlgebra("1", 1, name, SymbolOf(family, description), WindowDigits);
+        std::vector<TSearchAnswer> answers{{std::string(name), exact.Results.front().Text,
+                                            *exact.Sentence, DescriptionOf(*exact.Sentence, family),
+                                            false}};
+        if (!exact.CatalogueDiffers.empty()) {
+            // A trade value may still agree with the exact one to the digits shown (hp in W).
+            for (TSearchAnswer& line :
+                 Answers({"1", units->Family, units->From, std::nullopt}, {*coherent}))
+                if (line.Title != answers.front().Title) answers.push_back(std::move(line));
+        }
+        return answers;
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+// The answers of the unit algebra to a query no family's line answers ("1 g/cm³ in lb/ft³"), each
+// with the query that asks for it alone as its id ("1 g/cm³ to lb/ft³").
+std::vector<TSearchAnswer> AlgebraAnswers(const TQueryText& query) {
+    const std::optional<TAlgebraAnswer> answer = AnswerOutsideFamilies(query, WindowDigits);
+    if (!answer) return {};
+    const std::string amount =
+        query.Amount ? query.Amount->Text() : query.Value.value_or("1") + " " + answer->From;
+    const std::vector<std::string> sentences = AnswerSentences(query, *answer);
+    std::vector<TSearchAnswer> answers;
+    for (std::size_t i = 0; i < sentences.size(); ++i)
+        answers.push_back({amount + " to " + answer->Results[i].Unit, answer->Results[i].Text,
+                           sentences[i], sentences[i], query.To.has_value()});
+    return answers;
+}
+
 } // namespace
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
-    const std::optional<TQueryUnits> units = ReadUnits(query);
+    const std::optional<TQueryText> text = ReadText(query);
+    if (!text) return {};
+    if (std::vector<TSearchAnswer> answers = AlgebraAnswers(*text); !answers.empty())
+        return answers;
+    if (!text->Value && !text->To) return Definition(text->From);
+    const std::optional<TQueryUnits> units = ReadUnits(*text);
     if (!units) return {};
     return Answers(*units, units->To ? std::vector{*units->To} : TargetsFor(units->From));
 }
 
 std::optional<TSearchAnswer> AnswerWithId(std::string_view id) {
     const std::vector<std::string_view> fields = IdFields(id);
+    // A definition's id is the unit's name, an answer of the algebra's its query, and neither
+    // holds a separator.
+    if (fields.size() == 1) {
+        for (TSearchAnswer& answer : SearchAnswers(id))
+            if (answer.Id == id) return std::move(answer);
+        return std::nullopt;
+    }
     if (fields.size() != IdFieldCount || !IsIssuedValue(fields[0])) return std::nullopt;
     const std::optional<TConvFamily> family = FamilyDescribed(fields[1]);
     if (!family) return std::nullopt;

@@ -29,7 +29,9 @@ std::optional<TWindowLine> TWindowLines::Line(TConvType type) {
     if (logic_.SelectedType() < 0 || position < 0 || static_cast<std::size_t>(position) >= computed)
         return std::nullopt;
     logic_.SelectResult(position);
-    return TWindowLine{lines[static_cast<std::size_t>(position)], *logic_.ConvResultsClick()};
+    const std::string& line = lines[static_cast<std::size_t>(position)];
+    // A line is the number, a blank and the description; a number has no blank.
+    return TWindowLine{line.substr(0, line.find(' ')), *logic_.ConvResultsClick()};
 }
 
 } // namespace menzar

@@ -13,9 +13,9 @@
 
 namespace menzar {
 
-// One computed line and the sentence a click on it gives.
+// One computed line, "1.8288 Meters": its number and the sentence a click on it gives.
 struct TWindowLine {
-    std::string Text;     // "1.8288 Meters"
+    std::string Number;   // "1.8288"
     std::string Sentence; // "6 Feet = 1.8288 Meters"
 };
 

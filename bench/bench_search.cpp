@@ -26,6 +26,11 @@ void BM_AnswerStep(benchmark::State& state, const char* query) {
 BENCHMARK_CAPTURE(BM_AnswerStep, Target, "6 Feet in Meters")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnswerStep, MostUsed, "6 Feet")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnswerStep, NoConversion, "firefox")->Unit(benchmark::kMicrosecond);
+// KRunner asks for every text typed, word by word.
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionLetter, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionWords, "open the system settings of the desktop")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, Definition, "psi")->Unit(benchmark::kMicrosecond);
 
 // A private bus whose service folder holds an activation file for the built service.
 class TBench {

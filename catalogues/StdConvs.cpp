@@ -150,8 +150,7 @@ constexpr TUnitRow kVolumeTypes[] = {
         .Called("cu dm|cubic decimeter|cubic decimeters|cubic decimetre|cubic decimetres"),
     Unit(t::CubicMeters, 1, "1", Metric)
         .Shown("m³")
-        .Called("cu m|cubic meter|cubic meters|cubic metre|cubic metres")
-        .Ranked(3),
+        .Called("cu m|cubic meter|cubic meters|cubic metre|cubic metres"),
     Unit(t::CubicDecameters, 1000, "1000", Metric)
         .Shown("dam³")
         .Called("cubic decameter|cubic decameters|cubic decametre|cubic decametres"),
@@ -166,8 +165,7 @@ constexpr TUnitRow kVolumeTypes[] = {
         .Called("cu in|cubic inch"),
     Unit(t::CubicFeet, 0.028316846592, "0.028316846592", Customary)
         .ShownAnyCase("ft³")
-        .Called("cu ft|cubic foot")
-        .Ranked(4),
+        .Called("cu ft|cubic foot"),
     Unit(t::CubicYards, 0.764554857984, "0.764554857984", Customary)
         .ShownAnyCase("yd³")
         .Called("cu yd|cubic yard"),
@@ -178,7 +176,7 @@ constexpr TUnitRow kVolumeTypes[] = {
         .Shown("mL")
         .Also("ml")
         .Called("milliliter|millilitre|millilitres")
-        .Ranked(5),
+        .Ranked(1),
     Unit(t::CentiLiters, 0.00001, "1e-5", Metric)
         .Shown("cL")
         .Also("cl")
@@ -192,7 +190,7 @@ constexpr TUnitRow kVolumeTypes[] = {
         .Also("l")
         .Called("liter|litre|litres")
         .Prefixes("L|l")
-        .Ranked(1),
+        .Ranked(2),
     Unit(t::DecaLiters, 0.01, "0.01", Metric)
         .Shown("daL")
         .Also("dal")
@@ -220,7 +218,7 @@ constexpr TUnitRow kVolumeTypes[] = {
     Unit(t::FluidGallons, 0.003785411784, "0.003785411784", Customary)
         .ShownAnyCase("gal")
         .Called("US gal|gallon|gallons|US gallon|US gallons|liquid gallon|liquid gallons")
-        .Ranked(2),
+        .Ranked(3),
     Unit(t::FluidQuarts, 0.000946352946, "0.000946352946", Customary)
         .ShownAnyCase("qt")
         .Called("US qt|quart|quarts|US quart|US quarts|liquid quart|liquid quarts"),
@@ -229,7 +227,8 @@ constexpr TUnitRow kVolumeTypes[] = {
         .Called("US pt|pint|pints|US pint|US pints|liquid pint|liquid pints"),
     Unit(t::FluidCups, 0.0002365882365, "0.0002365882365", Customary)
         .ShownAnyCase("cup")
-        .Called("cups|US cup|US cups"),
+        .Called("cups|US cup|US cups")
+        .Ranked(4),
     Unit(t::FluidGills, 0.00011829411825, "0.00011829411825", Customary)
         .ShownAnyCase("gi")
         .Called("gill|gills|US gill|US gills"),

@@ -27,6 +27,8 @@ test_packages=(
   # clipboard helper of X sessions. The interface files it follows are read from gnome-shell-common
   # and libkf5runner5, which are not installed.
   dbus-daemon libglib2.0-bin xclip
+  # KDE's own runner framework, the client of the runner's test (Qt 5, about 150 packages).
+  libkf5runner-dev
   # The Windows build: cross compiler, icon tool, Wine to run its tests, zip and wixl for
   # its packages (msitools to read the installer back).
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 icoutils wine64 zip wixl msitools

@@ -22,11 +22,11 @@ QList<TRemoteMatch> TKRunnerRunner::Match(const QString& query) {
     double relevance = 1.0;
     for (const TSearchAnswer& answer : answers) {
         matches.append({Text(answer.Id),
-                        Text(answer.Answer),
+                        Text(answer.Title),
                         ProgramIcon,
                         answer.Exact ? ExactMatch : PossibleMatch,
                         relevance,
-                        {{QStringLiteral("subtext"), Text(answer.Sentence)},
+                        {{QStringLiteral("subtext"), Text(answer.Description)},
                          {QStringLiteral("actions"), QStringList{CopyAction}}}});
         relevance -= 0.1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // KRunner's D-Bus runner interface, org.kde.krunner1, on the answers of the search service: each
-// answer is a match whose text is the answer and whose subtext is the window's sentence; running
-// a match, by default or through the one action "Copy", copies the sentence. The object itself is
+// answer is a match whose text is the answer's title and whose subtext is its description; running
+// a match, by default or through the one action "Copy", copies its sentence. The object itself is
 // exported (its slots), so that a failed copy can answer the call with an error.
 
 #include "search/RunnerTypes.h"
@@ -20,8 +20,8 @@ public:
 
 public slots:
     QList<TRemoteAction> Actions();
-    // A query with a target answers with one exact match, one without with up to three possible
-    // matches, the first the most relevant.
+    // A query with a target answers with one exact match, one without (or a unit named alone)
+    // with possible matches, the first the most relevant.
     QList<TRemoteMatch> Match(const QString& query);
     // A copy that no clipboard helper can take is logged and answered with the error Failed.
     void Run(const QString& matchId, const QString& actionId);

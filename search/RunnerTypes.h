@@ -16,8 +16,9 @@ struct TRemoteAction {
     QString IconName;
 };
 
-// KRunner's match types; an answer to a query with a target is exact.
-inline constexpr int PossibleMatch = 20;
+// KRunner's match types, as its runner framework numbers them (Plasma::QueryMatch::Type); an
+// answer to a query with a target is exact.
+inline constexpr int PossibleMatch = 30;
 inline constexpr int ExactMatch = 100;
 
 struct TRemoteMatch {

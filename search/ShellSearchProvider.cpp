@@ -24,8 +24,8 @@ QList<QVariantMap> TShellSearchProvider::GetResultMetas(const QStringList& ident
     for (const QString& id : identifiers) {
         if (const std::optional<TSearchAnswer> answer = service_.AnswerWithId(id))
             metas.append({{QStringLiteral("id"), id},
-                          {QStringLiteral("name"), Text(answer->Answer)},
-                          {QStringLiteral("description"), Text(answer->Sentence)},
+                          {QStringLiteral("name"), Text(answer->Title)},
+                          {QStringLiteral("description"), Text(answer->Description)},
                           {QStringLiteral("clipboardText"), Text(answer->Sentence)},
                           {QStringLiteral("gicon"), ProgramIcon}});
     }

@@ -1,7 +1,8 @@
 #pragma once
 // GNOME Shell's search provider interface, org.gnome.Shell.SearchProvider2, on the answers of the
-// search service. A result's id names its answer; its meta holds the answer as "name", the
-// window's sentence as "description" and "clipboardText", and the program's icon.
+// search service. A result's id names its answer; its meta holds the answer's title as "name",
+// its description as "description", the sentence it copies as "clipboardText", and the program's
+// icon.
 
 #include "search/SearchService.h"
 

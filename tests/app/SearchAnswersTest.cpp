@@ -65,8 +65,9 @@ std::optional<std::string> SentenceOf(const std::optional<TSearchAnswer>& answer
 TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
     const std::vector<TSearchAnswer> answers = SearchAnswers("6 ft in m");
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].Answer, "1.8288 Meters");
+    EXPECT_EQ(answers[0].Title, "1.8288 m");
     EXPECT_EQ(answers[0].Sentence, "6 Feet = 1.8288 Meters");
+    EXPECT_EQ(answers[0].Description, "6 Feet = 1.8288 Meters");
     EXPECT_TRUE(answers[0].Exact);
 
     const struct {
@@ -85,28 +86,160 @@ TEST_F(SearchAnswersTest, ATargetGivesOneAnswerInTheWindowsWords) {
         EXPECT_EQ(Sentences(row.Query), std::vector{row.Expected}) << row.Query;
 }
 
-TEST_F(SearchAnswersTest, WithoutATargetTheMostUsedUnitsAnswerInTheFamilysOrder) {
+// The title writes the unit's display symbol, or its description where it has none; only the
+// description says that a currency's rate is fixed, never the sentence a copy takes.
+TEST_F(SearchAnswersTest, TitlesWriteDisplaySymbolsAndOnlyDescriptionsSayFixedRate) {
+    const struct {
+        std::string_view Query;
+        std::string Title;
+        std::string Sentence;
+        std::string Description;
+    } rows[] = {
+        {"20 °C in °F", "68 °F", "20 Celsius = 68 Fahrenheit", "20 Celsius = 68 Fahrenheit"},
+        {"1 ft in m", "0.3048 m", "1 Feet = 0.3048 Meters", "1 Feet = 0.3048 Meters"},
+        {"10 K in °R", "18 °R", "10 Kelvin = 18 Rankine", "10 Kelvin = 18 Rankine"},
+        {"0 °C in K", "273.15 K", "0 Celsius = 273.15 Kelvin", "0 Celsius = 273.15 Kelvin"},
+        {"2 kWh in kJ", "7200 kJ", "2 kWh = 7200 KJ", "2 kWh = 7200 KJ"},
+        {"1 km in mi", "0.621371 mi", "1 Kilometers = 0.621371 Miles",
+         "1 Kilometers = 0.621371 Miles"},
+        // A unit shown without a symbol keeps its description.
+        {"1 m in Hands", "9.84252 Hands", "1 Meters = 9.84252 Hands", "1 Meters = 9.84252 Hands"},
+        {"1 bar in kPa", "100 kPa", "1 Bar = 100 kPa", "1 Bar = 100 kPa"},
+        {"100 USD in EUR", "113.69 EUR", "100 USDollars = 113.69 EUEuro",
+         "100 USDollars = 113.69 EUEuro (fixed rate)"},
+        {"1 EUR in DEM", "1.96 DM", "1 EUEuro = 1.96 GermanMarks",
+         "1 EUEuro = 1.96 GermanMarks (fixed rate)"},
+    };
+    for (const auto& row : rows) {
+        const std::vector<TSearchAnswer> answers = SearchAnswers(row.Query);
+        ASSERT_EQ(answers.size(), 1u) << row.Query;
+        EXPECT_EQ(answers[0].Title, row.Title) << row.Query;
+        EXPECT_EQ(answers[0].Sentence, row.Sentence) << row.Query;
+        EXPECT_EQ(answers[0].Description, row.Description) << row.Query;
+        const std::optional<TSearchAnswer> again = AnswerWithId(answers[0].Id);
+        ASSERT_TRUE(again.has_value()) << row.Query;
+        EXPECT_EQ(again->Title, row.Title) << row.Query;
+        EXPECT_EQ(again->Description, row.Description) << row.Query;
+    }
+}
+
+// Without a target the unit typed is left out, the best-ranked unit of the other system leads and
+// the rest follow by rank; a unit not ranked, or of neither system, takes the rank's order.
+TEST_F(SearchAnswersTest, WithoutATargetTheOtherSystemLeadsThenTheRankFollows) {
     const struct {
         std::string_view Query;
         std::vector<std::string> Expected;
     } rows[] = {
-        {"6 ft",
-         {"6 Feet = 1.8288 Meters", "6 Feet = 0.0018288 Kilometers", "6 Feet = 0.00113636 Miles"}},
-        {"60 mph", {"60 mph = 26.8224 m/s", "60 mph = 96.5606 km/h", "60 mph = 52.1386 knots"}},
+        {"20 °C", {"20 Celsius = 68 Fahrenheit", "20 Celsius = 293.15 Kelvin"}},
+        {"-40 fahrenheit", {"-40 Fahrenheit = -40 Celsius", "-40 Fahrenheit = 233.15 Kelvin"}},
+        {"0 K", {"0 Kelvin = -459.67 Fahrenheit", "0 Kelvin = -273.15 Celsius"}},
+        {"5 kg",
+         {"5 Kilograms = 11.0231 Pounds", "5 Kilograms = 5000 Grams",
+          "5 Kilograms = 176.37 Ounces"}},
+        {"3 feet",
+         {"3 Feet = 0.9144 Meters", "3 Feet = 0.0009144 Kilometers", "3 Feet = 0.000568182 Miles"}},
+        {"1 cup",
+         {"1 FluidCups = 236.588 MilliLiters", "1 FluidCups = 0.236588 Liters",
+          "1 FluidCups = 0.0625 FluidGallons"}},
         {"1 Meters",
-         {"1 Meters = 0.001 Kilometers", "1 Meters = 3.28084 Feet",
+         {"1 Meters = 3.28084 Feet", "1 Meters = 0.001 Kilometers",
           "1 Meters = 0.000621371 Miles"}},
+        {"60 mph", {"60 mph = 96.5606 km/h", "60 mph = 26.8224 m/s", "60 mph = 52.1386 knots"}},
         {"1 Weeks", {"1 Weeks = 604800 Seconds", "1 Weeks = 10080 Minutes", "1 Weeks = 168 Hours"}},
         {"2 Tons",
-         {"2 Tons = 1.81437E006 Grams", "2 Tons = 1814.37 Kilograms", "2 Tons = 4000 Pounds"}},
-        {"-40 celsius", {"-40 Celsius = 233.15 Kelvin", "-40 Celsius = -40 Fahrenheit"}},
+         {"2 Tons = 1814.37 Kilograms", "2 Tons = 4000 Pounds", "2 Tons = 1.81437E006 Grams"}},
         {"2 kg/m³", {"2 kg/m³ = 0.124844 lb/ft³"}},
         {"1 EUEuro",
-         {"1 EUEuro = 1.96 GermanMarks", "1 EUEuro = 0.88 USDollars",
-          "1 EUEuro = 0.61 BritishPounds"}},
+         {"1 EUEuro = 0.88 USDollars", "1 EUEuro = 0.61 BritishPounds",
+          "1 EUEuro = 1.96 GermanMarks"}},
     };
     for (const auto& row : rows)
         EXPECT_EQ(Sentences(row.Query), row.Expected) << row.Query;
+}
+
+// A unit named alone answers with its definition in the coherent SI unit its family holds, by the
+// exact algebra, and beside it the family's line where the catalogue holds a rounded value.
+TEST_F(SearchAnswersTest, AUnitNamedAloneAnswersWithItsDefinition) {
+    const struct {
+        std::string_view Query;
+        std::vector<std::string> Titles;
+        std::vector<std::string> Sentences;
+    } rows[] = {
+        {"psi", {"6894.76 Pa", "6895 Pa"}, {"1 psi = 6894.76 Pa", "1 psi = 6895 Pa"}},
+        {"ft", {"0.3048 m"}, {"1 ft = 0.3048 m"}},
+        {"pounds per square inch",
+         {"6894.76 Pa", "6895 Pa"},
+         {"1 pounds per square inch = 6894.76 Pa", "1 psi = 6895 Pa"}},
+        {"°F", {"255.928 K"}, {"1 °F = 255.928 K"}},
+        // A trade value that agrees with the exact one to the digits shown.
+        {"hp", {"745.7 W"}, {"1 hp = 745.7 W"}},
+        {"ly",
+         {"9.46073E015 m", "9.46053E015 m"},
+         {"1 ly = 9.46073E015 m", "1 LightYears = 9.46053E015 Meters"}},
+        {"kWh", {"3.6E006 J"}, {"1 kWh = 3.6E006 J"}},
+        {"lbf·ft", {"1.35582 N·m"}, {"1 lbf·ft = 1.35582 N·m"}},
+        {"Meters", {}, {}},
+        {"Pa", {}, {}},
+        {"USD", {}, {}},
+        {"mpg", {}, {}},
+        {"firefox", {}, {}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> titles;
+        for (const TSearchAnswer& answer : SearchAnswers(row.Query)) {
+            titles.push_back(answer.Title);
+            EXPECT_FALSE(answer.Exact) << row.Query;
+        }
+        EXPECT_EQ(titles, row.Titles) << row.Query;
+        EXPECT_EQ(Sentences(row.Query), row.Sentences) << row.Query;
+    }
+    const std::vector<TSearchAnswer> fixed = SearchAnswers("DEM");
+    ASSERT_EQ(fixed.size(), 1u);
+    EXPECT_EQ(fixed[0].Sentence, "1 DEM = 0.511292 EUR");
+    EXPECT_EQ(fixed[0].Description, "1 DEM = 0.511292 EUR (fixed rate)");
+}
+
+TEST_F(SearchAnswersTest, ADefinitionsIdIsTheNameAsTyped) {
+    EXPECT_EQ(SearchAnswers("psi").at(0).Id, "psi");
+    EXPECT_EQ(SentenceOf(AnswerWithId("psi")), "1 psi = 6894.76 Pa");
+    EXPECT_EQ(SentenceOf(AnswerWithId("°F")), "1 °F = 255.928 K");
+    for (const std::string_view other : {"psi ", " psi", "Pa", "firefox", "6 psi", "psi in Pa"})
+        EXPECT_FALSE(AnswerWithId(other).has_value()) << other;
+}
+
+TEST_F(SearchAnswersTest, UnitsNoFamilyHoldsAnswerByTheAlgebraWithTheirQueryAsId) {
+    const struct {
+        const char* query;
+        std::vector<std::string> titles, sentences, ids;
+    } rows[] = {
+        {"1 g/cm³ in lb/ft³",
+         {"62.428 lb/ft³"},
+         {"1 g/cm³ = 62.428 lb/ft³"},
+         {"1 g/cm³ to lb/ft³"}},
+        {"2 g/cm³",
+         {"2000 kg/m³", "124.856 lb/ft³"},
+         {"2 g/cm³ = 2000 kg/m³", "2 g/cm³ = 124.856 lb/ft³"},
+         {"2 g/cm³ to kg/m³", "2 g/cm³ to lb/ft³"}},
+        {"60 rpm Hz",
+         {"1 Hz"},
+         {"60 rpm = 1 Hz (one revolution counted as one cycle)"},
+         {"60 rpm to Hz"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.query);
+        std::vector<std::string> titles, sentences, ids;
+        for (const TSearchAnswer& answer : SearchAnswers(row.query)) {
+            titles.push_back(answer.Title);
+            sentences.push_back(answer.Sentence);
+            ids.push_back(answer.Id);
+            const std::optional<TSearchAnswer> again = AnswerWithId(answer.Id);
+            ASSERT_TRUE(again);
+            EXPECT_EQ(again->Sentence, answer.Sentence);
+        }
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(sentences, row.sentences);
+        EXPECT_EQ(ids, row.ids);
+    }
 }
 
 TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
@@ -198,7 +331,7 @@ TEST_F(SearchAnswersTest, AQueryAnswersAsTheWindowAlsoWhereAConversionOnTheWayFa
 
 TEST_F(SearchAnswersTest, AnIdNamesTheUnitsByTheirDescriptions) {
     EXPECT_EQ(SearchAnswers("6 ft in m").at(0).Id, "6|Distance|Feet|Meters");
-    EXPECT_EQ(SearchAnswers("60 mph").at(0).Id, "60|Velocity|mph|m/s");
+    EXPECT_EQ(SearchAnswers("60 mph").at(0).Id, "60|Velocity|mph|km/h");
 }
 
 TEST_F(SearchAnswersTest, OnlyAnIdInTheFormIssuedNamesAnAnswer) {

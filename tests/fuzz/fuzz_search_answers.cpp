@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const menzar::TSearchAnswer& answer : menzar::SearchAnswers(text)) {
         const std::optional<menzar::TSearchAnswer> again = menzar::AnswerWithId(answer.Id);
-        if (!again || again->Sentence != answer.Sentence || again->Answer != answer.Answer)
+        if (!again || again->Sentence != answer.Sentence || again->Title != answer.Title ||
+            again->Description != answer.Description)
             std::abort();
     }
     if (const std::optional<menzar::TSearchAnswer> named = menzar::AnswerWithId(text))

@@ -188,8 +188,7 @@ TEST_F(PackageTest, TheBusStartsTheInstalledSearchServiceForBothDesktops) {
         Read(root_ / "usr/share/krunner/dbusplugins/org.korvane.Menzar.desktop");
     for (const char* line :
          {"\nX-Plasma-API=DBus\n", "\nX-Plasma-DBusRunner-Service=org.korvane.Menzar.Runner\n",
-          "\nX-Plasma-DBusRunner-Path=/runner\n",
-          "\nX-Plasma-Runner-Match-Regex=^[-+]?[.]?[0-9]\n"})
+          "\nX-Plasma-DBusRunner-Path=/runner\n"})
         EXPECT_NE(runner.find(line), std::string::npos) << line;
 }
 

@@ -12,6 +12,7 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCall>
 #include <QDBusReply>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -227,12 +228,24 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
         QStringList Terms;
         QStringList Names;
         QStringList Descriptions;
+        QStringList Copies;
     } rows[] = {
-        {Terms({"6", "ft", "in", "m"}), {"1.8288 Meters"}, {"6 Feet = 1.8288 Meters"}},
-        {Terms({"350", "°F", "C"}), {"176.667 Celsius"}, {"350 Fahrenheit = 176.667 Celsius"}},
+        {Terms({"6", "ft", "in", "m"}),
+         {"1.8288 m"},
+         {"6 Feet = 1.8288 Meters"},
+         {"6 Feet = 1.8288 Meters"}},
+        {Terms({"350", "°F", "C"}),
+         {"176.667 °C"},
+         {"350 Fahrenheit = 176.667 Celsius"},
+         {"350 Fahrenheit = 176.667 Celsius"}},
         {Terms({"100", "kPa"}),
-         {"100000 Pa", "1 Bar", "14.5033 psi"},
-         {"100 kPa = 100000 Pa", "100 kPa = 1 Bar", "100 kPa = 14.5033 psi"}},
+         {"14.5033 psi", "1 bar", "100000 Pa"},
+         {"100 kPa = 14.5033 psi", "100 kPa = 1 Bar", "100 kPa = 100000 Pa"},
+         {"100 kPa = 14.5033 psi", "100 kPa = 1 Bar", "100 kPa = 100000 Pa"}},
+        {Terms({"100", "USD", "in", "EUR"}),
+         {"113.69 EUR"},
+         {"100 USDollars = 113.69 EUEuro (fixed rate)"},
+         {"100 USDollars = 113.69 EUEuro"}},
     };
     for (const auto& row : rows) {
         const QStringList ids = Results(row.Terms);
@@ -242,7 +255,7 @@ TEST_F(SearchServiceTest, ShellResultsAndMetasCarryTheAnswersAndTheWindowsSenten
             EXPECT_EQ(metas[i].value("id").toString(), ids[i]);
             EXPECT_EQ(metas[i].value("name").toString(), row.Names[i]);
             EXPECT_EQ(metas[i].value("description").toString(), row.Descriptions[i]);
-            EXPECT_EQ(metas[i].value("clipboardText").toString(), row.Descriptions[i]);
+            EXPECT_EQ(metas[i].value("clipboardText").toString(), row.Copies[i]);
             EXPECT_EQ(metas[i].value("gicon").toString(), QStringLiteral("menzar"));
         }
     }
@@ -273,7 +286,7 @@ TEST_F(SearchServiceTest, NonQueriesAndHostileQueriesGetNoResultAndTheServiceGoe
 TEST_F(SearchServiceTest, KRunnerMatchesOfferCopy) {
     const QList<TRemoteMatch> exact = Matches(QStringLiteral("6 Feet in Meters"));
     ASSERT_EQ(exact.size(), 1);
-    EXPECT_EQ(exact[0].Text, QStringLiteral("1.8288 Meters"));
+    EXPECT_EQ(exact[0].Text, QStringLiteral("1.8288 m"));
     EXPECT_EQ(exact[0].IconName, QStringLiteral("menzar"));
     EXPECT_EQ(exact[0].Type, 100);
     EXPECT_EQ(exact[0].Relevance, 1.0);
@@ -283,8 +296,14 @@ TEST_F(SearchServiceTest, KRunnerMatchesOfferCopy) {
 
     const QList<TRemoteMatch> possible = Matches(QStringLiteral("6 Feet"));
     ASSERT_EQ(possible.size(), 3);
-    EXPECT_EQ(possible[0].Type, 20);
+    EXPECT_EQ(possible[0].Type, 30);
     EXPECT_GT(possible[0].Relevance, possible[2].Relevance);
+    // The unit of the other system leads, and the relevance follows the rank.
+    const QList<TRemoteMatch> ranked = Matches(QStringLiteral("20 °C"));
+    ASSERT_EQ(ranked.size(), 2);
+    EXPECT_EQ(ranked[0].Text, QStringLiteral("68 °F"));
+    EXPECT_EQ(ranked[1].Text, QStringLiteral("293.15 K"));
+    EXPECT_GT(ranked[0].Relevance, ranked[1].Relevance);
 
     const QDBusMessage actions = KRunner(QStringLiteral("Actions"), {});
     EXPECT_EQ(actions.signature(), QStringLiteral("a(sss)"));
@@ -308,11 +327,78 @@ TEST_F(SearchServiceTest,
     const QString third = Matches(QStringLiteral("1 Acres in SquareFeet")).value(0).Id;
     KRunner(QStringLiteral("Run"), {third, QString()});
     EXPECT_EQ(ClipboardOnce("1 Acres = 43560 SquareFeet"), "1 Acres = 43560 SquareFeet");
+    // A currency's match says its rate is fixed; the sentence copied does not.
+    const TRemoteMatch fourth = Matches(QStringLiteral("100 USD in EUR")).value(0);
+    EXPECT_EQ(fourth.Properties.value("subtext").toString(),
+              QStringLiteral("100 USDollars = 113.69 EUEuro (fixed rate)"));
+    KRunner(QStringLiteral("Run"), {fourth.Id, QString()});
+    EXPECT_EQ(ClipboardOnce("100 USDollars = 113.69 EUEuro"), "100 USDollars = 113.69 EUEuro");
     // The first helper lost the clipboard to the second and has ended.
     const pid_t ended = ReapAny(5s);
     EXPECT_GT(ended, 0);
     EXPECT_NE(ended, session_->Bus());
     EXPECT_NE(ended, session_->XServer());
+}
+
+// KRunner asks a runner only for queries its match pattern admits, if its entry has one: it must
+// admit every query the reader accepts, also a sign or a fraction first and a unit named alone.
+TEST_F(SearchServiceTest, TheRunnersMatchPatternAdmitsEveryQuery) {
+    const std::string entry =
+        FileText(fs::path(MENZAR_STAGE) / "share/krunner/dbusplugins/org.korvane.Menzar.desktop");
+    ASSERT_NE(entry.find("\nX-Plasma-API=DBus\n"), std::string::npos) << entry;
+    const std::string key = "\nX-Plasma-Runner-Match-Regex=";
+    const std::size_t at = entry.find(key);
+    const std::size_t begin = at + key.size();
+    const QRegularExpression pattern(
+        at == std::string::npos
+            ? QString()
+            : QString::fromStdString(entry.substr(begin, entry.find('\n', begin) - begin)));
+    ASSERT_TRUE(pattern.isValid());
+    for (const char* query : {"6 ft in m", ".5 m", "-40 °C in °F", "\u221240 °C in °F",
+                              "+5 m in ft", "\u00bd cup in mL", "1\u00bd cups", "psi", "°F", "€"})
+        EXPECT_TRUE(pattern.match(QString::fromUtf8(query)).hasMatch()) << query;
+    EXPECT_EQ(Matches(QStringLiteral("psi")).value(0).Properties.value("subtext").toString(),
+              QStringLiteral("1 psi = 6894.76 Pa"));
+}
+
+// KDE's own runner framework finds the installed runner entry, asks the service on the bus for
+// the matches and runs the first as Enter runs it (tests/search/krunner): the entry and the
+// replies as the real client reads them, with KRunner's own match types.
+TEST_F(SearchServiceTest, KDEsRunnerFrameworkLoadsTheRunnerAndRunsItsMatches) {
+    const std::string client = MENZAR_KRUNNER_CLIENT;
+    if (client.empty()) GTEST_SKIP() << "KDE's runner framework (libkf5runner-dev) is missing";
+    std::vector<std::string> environment = session_->Environment();
+    environment.push_back("XDG_DATA_DIRS=" MENZAR_STAGE "/share");
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    const struct {
+        const char* Query;
+        std::string Matches;
+        std::string Copied;
+    } rows[] = {
+        {"20 °C",
+         "org.korvane.Menzar\t68 °F\t20 Celsius = 68 Fahrenheit\t30\t1\n"
+         "org.korvane.Menzar\t293.15 K\t20 Celsius = 293.15 Kelvin\t30\t0.9\n",
+         "20 Celsius = 68 Fahrenheit"},
+        {"6 ft in m", "org.korvane.Menzar\t1.8288 m\t6 Feet = 1.8288 Meters\t100\t1\n",
+         "6 Feet = 1.8288 Meters"},
+        {"100 USD in EUR",
+         "org.korvane.Menzar\t113.69 EUR\t100 USDollars = 113.69 EUEuro (fixed "
+         "rate)\t100\t1\n",
+         "100 USDollars = 113.69 EUEuro"},
+        {"psi",
+         "org.korvane.Menzar\t6894.76 Pa\t1 psi = 6894.76 Pa\t30\t1\n"
+         "org.korvane.Menzar\t6895 Pa\t1 psi = 6895 Pa\t30\t0.9\n",
+         "1 psi = 6894.76 Pa"},
+    };
+    for (const auto& row : rows) {
+        const TProgramRun run = RunProgram(client, {row.Query, "--run"}, environment);
+        EXPECT_EQ(run.ExitStatus, 0) << row.Query << ": " << run.Err;
+        EXPECT_EQ(run.Out, row.Matches) << row.Query;
+        EXPECT_EQ(ClipboardOnce(row.Copied), row.Copied) << row.Query;
+    }
+    const TProgramRun none = RunProgram(client, {"firefox"}, environment);
+    EXPECT_EQ(none.ExitStatus, 1) << none.Err;
+    EXPECT_EQ(none.Out, "");
 }
 
 TEST_F(SearchServiceTest, LaunchSearchOpensTheWindowWithFindApplied) {
@@ -429,7 +515,8 @@ TEST_F(SearchServiceTest, AnswersAreTheCommandLinesAlsoAtTheLimits) {
             continue;
         }
         ASSERT_EQ(ids.size(), 1) << query << " -> " << line;
-        EXPECT_EQ(Metas(ids).value(0).value("description").toString().toStdString(), line) << query;
+        EXPECT_EQ(Metas(ids).value(0).value("clipboardText").toString().toStdString(), line)
+            << query;
         ++answered;
     }
     EXPECT_GT(answered, 0);
