@@ -39,8 +39,8 @@ struct TSearchAnswer {
     // ("6|Distance|Feet|Meters"); a definition's, the unit's name as typed ("psi"); an answer of
     // the unit algebra's, the query that asks for it alone ("1 g/cm³ to lb/ft³").
     std::string Id;
-    // The number and the unit's display symbol (catalogues/UnitDeclarations.h), or its description where
-    // it has none: "1.8288 m", "68 °F", "11.0231 Pounds".
+    // The number and the unit's display symbol (catalogues/UnitDeclarations.h), or its description
+    // where it has none: "1.8288 m", "68 °F", "11.0231 Pounds".
     std::string Title;
     // What a copy takes: the window's sentence, "6 Feet = 1.8288 Meters".
     std::string Sentence;
