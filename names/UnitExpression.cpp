@@ -197,6 +197,7 @@ private:
         position_ = end;
         std::string name(text_.substr(start, end - start));
         TUnitReading reading = ReadUnitName(name);
+        if (!reading.Declared.empty()) name = reading.Declared;
         return {std::move(name), std::move(reading), 1};
     }
 
@@ -308,8 +309,8 @@ TUnitExpression Reduced(std::string_view text) {
     TFactors factors;
     std::string written;
     if (std::optional<TUnitReading> whole = WholeName(text)) {
-        factors.push_back({std::string(text), std::move(*whole), 1});
-        written = text;
+        written = whole->Declared.empty() ? text : whole->Declared;
+        factors.push_back({written, std::move(*whole), 1});
     } else {
         factors = TReader(text).Read();
         written = Written(factors);

@@ -214,8 +214,11 @@ TUnitReading ReadUnitName(std::string_view name) {
     }
     // A small letter alone says its case ("k" is no kelvin); a capital may be typed for it.
     if (name.size() > 1 || (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z'))
-        if (const std::vector<TNamed> found = index.Declared(name, true); !found.empty())
-            return OneOf(name, found, true);
+        if (const std::vector<TNamed> found = index.Declared(name, true); !found.empty()) {
+            TUnitReading reading = OneOf(name, found, true);
+            reading.Declared = found.front().Text;
+            return reading;
+        }
     throw EUnknownUnitName("unknown unit '" + std::string(name) + "'");
 }
 

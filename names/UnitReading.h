@@ -41,6 +41,9 @@ struct TUnitReading {
     // A unit of the unit table whose catalogue registers a rounded trade value for it, so that
     // its family's line differs from the algebra's answer.
     bool CatalogueDiffers = false;
+    // The declared name that a name read ignoring case stands for, which answers write in its
+    // place ("kg" for "KG", "MPa" for "mpa"); empty for a name read as written.
+    std::string_view Declared = {};
 };
 
 // Raises EUnknownUnitName when the name names no unit, EUnitNameError when it names units of

@@ -172,7 +172,7 @@ TEST_F(SearchAnswersTest, AUnitNamedAloneAnswersWithItsDefinition) {
          {"1 pounds per square inch = 6894.76 Pa", "1 psi = 6895 Pa"}},
         {"°F", {"255.928 K"}, {"1 °F = 255.928 K"}},
         // A trade value that agrees with the exact one to the digits shown.
-        {"hp", {"745.7 W"}, {"1 hp = 745.7 W"}},
+        {"hp", {"745.7 W"}, {"1 HP = 745.7 W"}},
         {"ly",
          {"9.46073E015 m", "9.46053E015 m"},
          {"1 ly = 9.46073E015 m", "1 LightYears = 9.46053E015 Meters"}},

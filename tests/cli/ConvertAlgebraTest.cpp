@@ -30,7 +30,7 @@ TEST(ConvertAlgebra, Answers) {
         {{"100", "Mbit/s", "MB/s"}, "100 Mbit/s = 12.5 MB/s\n"},
         {{"1", "GiB", "MB"}, "1 GiB = 1073.74 MB\n"},
         {{"--digits", "10", "1", "BTU/(h·ft²·°F)", "W/(m²·°C)"},
-         "1 BTU/(h·ft²·°F) = 5.678263341 W/(m²·°C) (°C as a temperature difference)\n"},
+         "1 Btu/(h·ft²·°F) = 5.678263341 W/(m²·°C) (°C as a temperature difference)\n"},
         {{"1", "W/(m·°C)", "Btu/(hr·ft·°F)"},
          "1 W/(m·°C) = 0.577789 Btu/(hr·ft·°F) (°C and °F as temperature differences)\n"},
         {{"60", "rpm", "Hz"}, "60 rpm = 1 Hz (one revolution counted as one cycle)\n"},
@@ -42,8 +42,8 @@ TEST(ConvertAlgebra, Answers) {
         {{"1 m in"}, "1 Meters = 39.3701 Inches\n"},
         {{"6ft", "m"}, "6 Feet = 1.8288 Meters\n"}, // a glued VALUE makes the words a query
         // Names in capitals.
-        {{"100 KG in LB"}, "100 KG = 220.462 LB\n"},
-        {{"6 FT IN M"}, "6 FT = 1.8288 M\n"},
+        {{"100 KG in LB"}, "100 kg = 220.462 lb\n"},
+        {{"6 FT IN M"}, "6 ft = 1.8288 m\n"},
         {{"1 mpa in psi"}, "1 MPa = 145.033 psi\n"},
         {{"60 rpm Hz"}, "60 rpm = 1 Hz (one revolution counted as one cycle)\n"},
         {{"1 N m ft lbf"}, "1 N m = 0.737562 ft lbf\n"},

@@ -36,6 +36,9 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         {"W/(m·K)", "power/(length·temperature)", 1, "W/(m·K)"},
         {"W/(m K)", "power/(length·temperature)", 1, "W/(m K)"},
         {"W/(m*K)", "power/(length·temperature)", 1, "W/(m*K)"}, // declared, as typed
+        // A name read ignoring case is written as declared.
+        {"KG/M^3", "mass/volume", 1, "kg/m³"},
+        {"LB", "mass", 0.45359237, "lb"},
         {"lbf·ft", "energy", 1.3558179483314003, "lbf·ft"},
         {"ft*lbf", "energy", 1.3558179483314003, "ft*lbf"},
         // Torque and energy names are declared units, never a length times the pound mass.
@@ -52,8 +55,8 @@ TEST(UnitExpression, ReducedDimensionFactorAndText) {
         {"N-m/s", "power", 1, "N-m/s"},
         {"ft/s2", "length/time²", 0.3048, "ft/s²"},
         {"gal/min", "volume/time", 6.30901964e-05, "gal/min"},
-        {"BTU/(h·ft²·°F)", "power/(area·temperature)", 5.678263341113488, "BTU/(h·ft²·°F)"},
-        {"BTU/(hr ft2 F)", "power/(area·temperature)", 5.678263341113488, "BTU/(hr·ft²·F)"},
+        {"BTU/(h·ft²·°F)", "power/(area·temperature)", 5.678263341113488, "Btu/(h·ft²·°F)"},
+        {"BTU/(hr ft2 F)", "power/(area·temperature)", 5.678263341113488, "Btu/(hr·ft²·F)"},
         {"N/mm²", "pressure", 1e6, "N/mm²"},
         {"lbf/in2", "pressure", 6894.757293168362, "lbf/in2"}, // psi's own name
         {"kip/in^2", "pressure", 6894757.293168361, "kip/in²"},
