@@ -229,7 +229,14 @@ std::vector<std::string> CloseUnitNames(std::string_view name,
             aliases.emplace_back(alias.Text);
     }
     std::vector<std::string> close = CloseNames(name, descriptions);
-    return close.empty() ? CloseNames(name, aliases) : close;
+    if (close.empty()) close = CloseNames(name, aliases);
+    // A misspelt unit keeps its first letter; a hint that drops it reads another unit into the
+    // name ("mtr" is no TR, whose m would be a prefix it does not take).
+    const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::erase_if(close, [&](const std::string& hint) {
+        return name.empty() || hint.empty() || folded(hint.front()) != folded(name.front());
+    });
+    return close;
 }
 
 } // namespace menzar

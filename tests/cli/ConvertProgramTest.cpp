@@ -291,6 +291,8 @@ TEST_F(ConvertProgramTest, ErrorsGoToStandardErrorWithExitStatusTwo) {
         {{"1", "xyzzy"}, "menzar-convert: unknown unit 'xyzzy'\n"},
         {{"1", "kmh"}, "menzar-convert: unknown unit 'kmh'; did you mean: km/h, kWh?\n"},
         {{"1", "lbz", "kg"}, "menzar-convert: unknown unit 'lbz'; did you mean: lbf?\n"},
+        {{"1", "mtr"},
+         "menzar-convert: unknown unit 'mtr'\n"}, // no TR: a hint keeps the first letter
 #ifndef _WIN32 // Windows hands a program its arguments as UTF-16, where no such byte exists
         {{"1", "m\xff"}, "menzar-convert: unknown unit 'm\\xff'; did you mean: MJ, MW?\n"},
 #endif
