@@ -1,6 +1,7 @@
 #include "platform/linux/RegistryHive.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/LockWait.h"
 #include "platform/linux/RegularFile.h"
 #include "platform/linux/XdgFolders.h"
 
@@ -66,7 +67,8 @@ Fd OpenRegular(const fs::path& file, int flags) {
 // never followed through a symbolic link; another holder is waited for at most `wait`.
 Fd ExclusiveLock(const fs::path& lockFile, std::chrono::milliseconds wait) {
     Fd fd = OpenRegular(lockFile, O_RDWR | O_CREAT | O_NOFOLLOW);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + wait;
     // A writer holds it for about a millisecond: look again soon, then less and less often.
     auto pause = std::chrono::microseconds(100);
     while (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
@@ -75,6 +77,7 @@ Fd ExclusiveLock(const fs::path& lockFile, std::chrono::milliseconds wait) {
             Fail(lockFile, errno);
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(25600));
+        NoteLockWait(std::chrono::steady_clock::now() - start);
     }
     return fd;
 }

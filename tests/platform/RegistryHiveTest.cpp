@@ -1,5 +1,7 @@
 #include "platform/linux/RegistryHive.h"
 
+#include "platform/LockWait.h"
+
 #include "tests/platform/TempHome.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -513,6 +516,26 @@ TEST_F(HiveFile, AChangeWaitsForTheLockOnlyAsLongAsItsBound) {
     EXPECT_EQ(Get(hive.Read(), "New"), nullptr);
     Put("New", 2);
     EXPECT_NE(Get(hive.Read(), "New"), nullptr);
+}
+
+// The wait cursor of a save is shown only for a wait the user could notice.
+TEST_F(HiveFile, AWaitForTheLockIsNoticedOnceAndOnlyWhenItHappens) {
+    int calls = 0;
+    const TLockWaitNotice notice([&] { ++calls; });
+    Put("Free", 1);
+    EXPECT_EQ(calls, 0) << "a free lock is no wait";
+
+    const int held = open((folder / "registry.reg.lock").c_str(), O_RDWR);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::thread release([&] {
+        std::this_thread::sleep_for(3 * NoticedLockWait);
+        close(held);
+    });
+    Put("Waited", 2);
+    release.join();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(notice.Noticed());
+    EXPECT_NE(Get(hive.Read(), "Waited"), nullptr);
 }
 
 TEST_F(HiveFile, AValueOfMegabytesIsWrittenAndReadBackWhole) {

@@ -4,6 +4,7 @@
 #include "app/ValueCue.h"
 #include "app/VersionInfo.h"
 #include "app/WindowLayout.h"
+#include "platform/LockWait.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitFindLine.h"
 #include "window/qt/MenzarUnitListBox.h"
@@ -278,9 +279,12 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormClose() {
-    // Saving may wait a moment for another program that holds the settings.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto busy = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    // Saving may wait for another program that holds the settings; only a wait the user could
+    // notice shows the wait cursor, whose theme costs more to load than the save itself.
+    const TLockWaitNotice notice([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); });
+    const auto busy = qScopeGuard([&] {
+        if (notice.Noticed()) QGuiApplication::restoreOverrideCursor();
+    });
     sequences_.Close(placement_);
 }
 
