@@ -48,11 +48,19 @@ int DigitsNamed(std::string_view text) {
     return digits;
 }
 
+bool StartsWithDigit(std::string_view operand) {
+    return !operand.empty() && operand.front() >= '0' && operand.front() <= '9';
+}
+
 bool IsQuery(const std::vector<std::string_view>& operands) {
     if (operands.size() == 1 || IsGluedValue(operands.front())) return true;
     if (operands.size() == 3 && IsNumberText(operands.front())) return false;
+    // More words than VALUE FROM TO: a query when they connect, or hold a mixed amount
+    // ("5 ft 10 in").
     return operands.size() > 2 &&
-           std::any_of(operands.begin() + 1, operands.end() - 1, IsConnectingWord);
+           (std::any_of(operands.begin() + 1, operands.end() - 1, IsConnectingWord) ||
+            (operands.size() > 3 &&
+             std::any_of(operands.begin() + 1, operands.end(), StartsWithDigit)));
 }
 
 std::string Joined(const std::vector<std::string_view>& operands) {

@@ -7,6 +7,7 @@
 #include "names/UnitReading.h"
 
 #include "numtext/NumberText.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -88,6 +89,21 @@ bool IsIn(std::string_view word) {
     return IsWord(word, "in");
 }
 
+// Whether the word is a number of an amount ("10", "1/8", "½", "1½", "−2"): a unit must follow
+// it, so an "in" after it is the inch.
+bool IsAmountNumber(std::string_view word) {
+    const std::u32string chars = DecodeUtf8(word);
+    const auto numeral = [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'\u00BC' && c <= U'\u00BE') ||
+               (c >= U'\u2150' && c <= U'\u215E');
+    };
+    const auto mark = [](char32_t c) {
+        return c == U'.' || c == U',' || c == U'/' || c == U'+' || c == U'-' || c == U'\u2212';
+    };
+    return std::ranges::any_of(chars, numeral) &&
+           std::ranges::all_of(chars, [&](char32_t c) { return numeral(c) || mark(c); });
+}
+
 // FROM and TO of a query whose FROM held both.
 struct TSplit {
     std::string_view From;
@@ -122,6 +138,21 @@ bool MeetAsUnits(std::string_view from, std::string_view to) {
         algebra::Convert(1, *a.Unit, *b.Unit);
         return true;
     } catch (const algebra::EDimensionError&) {
+        return false;
+    }
+}
+
+// Whether `written` is an amount the value box would not read as the query's VALUE alone ("5 ft
+// 10 in", "1/8 in", "½ cup") and `to` a unit it converts to: then `to` is the query's TO.
+bool IsAmountBefore(std::string_view written, std::string_view to) {
+    try {
+        const std::optional<TAmount> amount = ReadAmount(written);
+        if (!amount) return false;
+        const TAmountPart& first = amount->Parts.front();
+        if (amount->Parts.size() == 1 && IsNumberText(amount->Sign + first.Number)) return false;
+        InFirstUnit(*amount);
+        return MeetAsUnits(first.Unit, to);
+    } catch (const Exception&) {
         return false;
     }
 }
@@ -198,9 +229,18 @@ TQueryText ReadQuery(std::string_view text) {
         if (IsFirmConnector(wordText(words[i]))) connector = i;
     if (!connector)
         for (std::size_t i = first + 1; i + 1 < words.size(); ++i)
-            if (IsIn(wordText(words[i]))) connector = i;
+            if (IsIn(wordText(words[i])) && !IsAmountNumber(wordText(words[i - 1]))) connector = i;
 
     if (!connector) {
+        // An amount and a unit of its dimension side by side: "5 ft 10 in cm", "1/8 in mm".
+        for (std::size_t k = words.size() - 1; k > 0; --k) {
+            const std::string_view amount =
+                text.substr(amountBegin, words[k - 1].End - amountBegin);
+            if (k <= first || !IsAmountBefore(amount, span(k, words.size()))) continue;
+            query.From = span(first, k);
+            query.To = span(k, words.size());
+            return WithAmount(std::move(query), amount);
+        }
         query.From = span(first, words.size());
         return WithAmount(std::move(query), text.substr(amountBegin));
     }

@@ -59,6 +59,10 @@ TEST(ConvertAlgebra, Answers) {
         // Amounts as people write them; names of one family take the amount's decimal value in
         // its first unit to their line.
         {{"5 ft 10 in to cm"}, "5.833333333333333 Feet = 177.8 Centimeters\n"},
+        {{"5 ft 10 in cm"}, "5.833333333333333 Feet = 177.8 Centimeters\n"},
+        {{"1/8 in mm"}, "0.125 Inches = 3.175 Millimeters\n"},
+        {{"5", "ft", "10", "in", "cm"}, "5.833333333333333 Feet = 177.8 Centimeters\n"},
+        {{"1", "h", "30", "min", "s"}, "1.5 Hours = 5400 Seconds\n"}, // no connecting word
         {{"5'10\" in m"}, "5.833333333333333 Feet = 1.778 Meters\n"},
         {{"-5 ft 10 in", "to", "m"}, "-5.833333333333333 Feet = -1.778 Meters\n"},
         {{"1 1/2 cup to mL"}, "1.5 FluidCups = 354.882 MilliLiters\n"},

@@ -94,6 +94,13 @@ TEST(ReadQuery, Amounts) {
         {"−40 °C to F", "-40", "°C", "F", "-40 °C"},
         {"+½ in", "0.5", "in", {}, "½ in"},
         {"5'", "5", "'", {}, "5 '"}, // alone, the mark stays the arcminute
+        // After a number "in" is the inch; an amount and a unit of its dimension side by side
+        // are FROM and TO.
+        {"5 ft 10 in cm", "5.833333333333333", "ft", "cm", "5 ft 10 in"},
+        {"1/8 in mm", "0.125", "in", "mm", "1/8 in"},
+        {"½ in mm", "0.5", "in", "mm", "½ in"},
+        {"1 h 30 min s", "1.5", "h", "s", "1 h 30 min"},
+        {"5'10\" cm", "5.833333333333333", "ft", "cm", "5 ft 10 in"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
