@@ -7,7 +7,9 @@
 // number (NumberText's ParseNumber), or the number at the start of the first word when a unit
 // follows it directly ("6ft", "98.6°F", "-40°C"). The connecting word is matched ignoring ASCII
 // case; "->" may also stand glued between the names ("ft->m"). "to", "into" and "->" always
-// connect; "in" connects only with names on both sides, as it also names the inch ("1 in in cm").
+// connect; "in" connects only with names on both sides, as it also names the inch ("1 in in cm"),
+// never after a number of an amount ("1/8 in mm"). Without a connecting word, an amount the value
+// box would not read and a unit of its dimension side by side are FROM and TO ("5 ft 10 in cm").
 // Where several words could connect, the last one does.
 // VALUE and FROM may also be an amount the value box would not read (names/AmountReading.h):
 // "5 ft 10 in", "5'10\"", "1 1/2 cup", "½ in", "−40 °C".
