@@ -225,13 +225,29 @@ std::vector<TSearchAnswer> AlgebraAnswers(const TQueryText& query) {
     return answers;
 }
 
+// The algebra's answers whose ids ask for exactly them again. Only those are offered: an id is
+// read anew on activation, and a text the algebra reads but does not write back the same way
+// ("6Pa0", a unit to the power 0) would name another answer or none.
+std::vector<TSearchAnswer> ReissuableAlgebraAnswers(const TQueryText& query) {
+    std::vector<TSearchAnswer> answers = AlgebraAnswers(query);
+    std::erase_if(answers, [](const TSearchAnswer& answer) {
+        const std::optional<TQueryText> asked = ReadText(answer.Id);
+        if (!asked) return true;
+        const std::vector<TSearchAnswer> again = AlgebraAnswers(*asked);
+        return again.size() != 1 || again.front().Id != answer.Id ||
+               again.front().Title != answer.Title || again.front().Sentence != answer.Sentence ||
+               again.front().Description != answer.Description;
+    });
+    return answers;
+}
+
 } // namespace
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
     const std::optional<TQueryText> text = ReadText(query);
     if (!text) return {};
-    if (std::vector<TSearchAnswer> answers = AlgebraAnswers(*text); !answers.empty())
+    if (std::vector<TSearchAnswer> answers = ReissuableAlgebraAnswers(*text); !answers.empty())
         return answers;
     if (!text->Value && !text->To) return Definition(text->From);
     const std::optional<TQueryUnits> units = ReadUnits(*text);

@@ -249,6 +249,7 @@ TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
              "6 Meters in Kilograms", "6 Meters to", "1e400 Meters in Feet",
              "1e308 Meters in Inches", "1\tMeters", "1 Meters\x7f", "1 Met\xffrs",
              "1 Meters \xe2\x82", "1 Meters \xed\xa0\x80", "1 Meters \xc0\xae",
+             "6Pa0", // a unit to the power 0: a number, which no id could ask for again
              std::string_view(huge)})
         EXPECT_TRUE(SearchAnswers(query).empty()) << query;
 }
