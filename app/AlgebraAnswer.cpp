@@ -123,9 +123,10 @@ std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int
     if (outcome != TResolveOutcome::Unknown && outcome != TResolveOutcome::NoCommonFamily)
         return std::nullopt;
     const std::string valueText = query.Value.value_or("1");
-    const std::optional<double> value = TryParseNumber(valueText);
-    if (!value) return std::nullopt;
     try {
+        // A VALUE beyond the doubles (EOverflow) has no answer, as one that is no number.
+        const std::optional<double> value = TryParseNumber(valueText);
+        if (!value) return std::nullopt;
         if (query.Amount) return AnswerByAlgebra(*query.Amount, query.To, digits);
         return AnswerByAlgebra(valueText, *value, query.From, query.To, digits);
     } catch (const Exception&) {

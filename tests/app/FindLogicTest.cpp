@@ -47,6 +47,7 @@ TEST_F(FindLogicTest, ListsTheUnitsTheQuerysFromNamesWithTheirFamilies) {
         {"1 eV J", {"1 eV = 1.60218E-019 J"}},
         {"g/cm³", {"1 g/cm³ = 1000 kg/m³", "1 g/cm³ = 62.428 lb/ft³"}},
         {"6 ft to psi", {"Feet \u2014 Distance"}}, // dimensions that do not meet
+        {"1e400 g/cm³ in lb/ft³", {}},             // a VALUE beyond the doubles
         {"6", {}},
         {"", {}},
         {"xyzzy", {}},

@@ -245,11 +245,26 @@ TEST_F(SearchAnswersTest, UnitsNoFamilyHoldsAnswerByTheAlgebraWithTheirQueryAsId
 TEST_F(SearchAnswersTest, TextThatIsNoConversionHasNoAnswer) {
     const std::string huge = "1 Meters" + std::string(LongestSearchQuery, ' ');
     for (const std::string_view query : std::initializer_list<std::string_view>{
-             "", "firefox", "6", "Meters", "ft in m", "six Meters", "6 Meterz",
-             "6 Meters in Kilograms", "6 Meters to", "1e400 Meters in Feet",
-             "1e308 Meters in Inches", "1\tMeters", "1 Meters\x7f", "1 Met\xffrs",
-             "1 Meters \xe2\x82", "1 Meters \xed\xa0\x80", "1 Meters \xc0\xae",
+             "",
+             "firefox",
+             "6",
+             "Meters",
+             "ft in m",
+             "six Meters",
+             "6 Meterz",
+             "6 Meters in Kilograms",
+             "6 Meters to",
+             "1e400 Meters in Feet",
+             "1e308 Meters in Inches",
+             "1\tMeters",
+             "1 Meters\x7f",
+             "1 Met\xffrs",
+             "1 Meters \xe2\x82",
+             "1 Meters \xed\xa0\x80",
+             "1 Meters \xc0\xae",
              "6Pa0", // a unit to the power 0: a number, which no id could ask for again
+             "61E661E",
+             "1e400 g/cm³ in lb/ft³", // beyond the doubles
              std::string_view(huge)})
         EXPECT_TRUE(SearchAnswers(query).empty()) << query;
 }
