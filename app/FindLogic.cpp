@@ -40,6 +40,7 @@ int PositionOf(const std::vector<TListEntry>& entries, std::string_view text) {
 } // namespace
 
 std::string TFindMatch::Line() const {
+    if (!Note.empty()) return Note;
     return Sentence.empty() ? Unit + " \u2014 " + Family : Sentence;
 }
 
@@ -47,9 +48,19 @@ std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit) {
     const std::optional<TQueryText> query = QueryOf(typed);
     std::vector<TFindMatch> matches;
     if (const std::optional<TAlgebraAnswer> answer =
-            query ? AnswerOutsideFamilies(*query, WindowDigits) : std::nullopt)
+            query ? AnswerOutsideFamilies(*query, WindowDigits) : std::nullopt) {
         for (std::string& sentence : AnswerSentences(*query, *answer))
             if (matches.size() < limit) matches.push_back({{}, {}, std::move(sentence)});
+        if (!answer->CatalogueDiffers.empty() && !matches.empty() && matches.size() < limit) {
+            std::string units;
+            for (const std::string& unit : answer->CatalogueDiffers)
+                units.append(units.empty() ? "" : ", ").append(unit);
+            matches.push_back({{},
+                               {},
+                               matches.back().Sentence,
+                               units + " in its family's list: the catalogue's rounded value"});
+        }
+    }
     // Units of catalogues not registered are found by the index, but cannot be shown.
     for (const TNameHit& hit :
          SearchNames(query ? std::string_view(query->From) : typed, IndexedUnits().size())) {

@@ -19,15 +19,19 @@ struct TFindMatch {
     std::string Unit;   // the unit's description
     // An answer of the unit algebra ("1 g/cm³ = 62.428 lb/ft³"), with no family or unit.
     std::string Sentence = {};
-    // What the line shows: "psi — Pressure", or the sentence.
+    // Under an answer, a row of its own that names the units whose family's list shows a rounded
+    // trade value instead ("lb/ft³ in its family's list: the catalogue's rounded value");
+    // choosing it chooses the answer.
+    std::string Note = {};
+    // What the line shows: "psi — Pressure", the sentence, or the note.
     std::string Line() const;
     bool operator==(const TFindMatch&) const = default;
 };
 
 // Up to `limit` matches: first the sentences of the unit algebra's answer when no family's line
-// answers the query (app/AlgebraAnswer.h), then the registered units whose description or a name
-// begins with the query's FROM (the whole text while it is no query yet), best matches first
-// (names/NameIndex.h SearchNames).
+// answers the query (app/AlgebraAnswer.h) and the note under them, then the registered units whose
+// description or a name begins with the query's FROM (the whole text while it is no query yet),
+// best matches first (names/NameIndex.h SearchNames).
 std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit);
 
 // Applies the typed query with `chosen` as its FROM: selects the chosen family and its unit as

@@ -43,7 +43,9 @@ TEST_F(FindLogicTest, ListsTheUnitsTheQuerysFromNamesWithTheirFamilies) {
         {"5'10\" in m", {"Feet \u2014 Distance"}},
         {"1 1/2 ft", {"Feet \u2014 Distance"}},
         // No family's list shows these: the unit algebra's answers come first.
-        {"1 g/cm³ in lb/ft³", {"1 g/cm³ = 62.428 lb/ft³"}},
+        // Under an answer, the units whose family's list shows a rounded trade value.
+        {"1 g/cm³ in lb/ft³",
+         {"1 g/cm³ = 62.428 lb/ft³", "lb/ft³ in its family's list: the catalogue's rounded value"}},
         {"1 eV J", {"1 eV = 1.60218E-019 J"}},
         {"g/cm³", {"1 g/cm³ = 1000 kg/m³", "1 g/cm³ = 62.428 lb/ft³"}},
         {"6 ft to psi", {"Feet \u2014 Distance"}}, // dimensions that do not meet
@@ -101,6 +103,10 @@ TEST_F(FindLogicTest, ApplyingAnAnswerOfTheAlgebraChangesNothingAndGivesItsSente
     EXPECT_EQ(ApplyFind(logic, matches.front(), "2 rpm in rad/s"), "2 rpm = 0.20944 rad/s");
     EXPECT_EQ(logic.Results(), before);
     EXPECT_EQ(logic.ValueText(), "1");
+    // Choosing the note under an answer chooses the answer.
+    const std::vector<TFindMatch> noted = FindMatches("1 g/cm³ in lb/ft³", 2);
+    ASSERT_EQ(noted.size(), 2u);
+    EXPECT_EQ(ApplyFind(logic, noted[1], "1 g/cm³ in lb/ft³"), "1 g/cm³ = 62.428 lb/ft³");
 }
 
 TEST_F(FindLogicTest, AUnitNoLongerRegisteredChangesNothing) {
