@@ -14,23 +14,36 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace menzar {
 namespace {
 
-void BM_AnswerStep(benchmark::State& state, const char* query) {
+void BM_AnswerStep(benchmark::State& state, const std::string& query) {
     const TConversionModules modules;
     for (auto _ : state)
         benchmark::DoNotOptimize(SearchAnswers(query));
 }
 BENCHMARK_CAPTURE(BM_AnswerStep, Target, "6 Feet in Meters")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnswerStep, MostUsed, "6 Feet")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_AnswerStep, NoConversion, "firefox")->Unit(benchmark::kMicrosecond);
-// KRunner asks for every text typed, word by word.
-BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionLetter, "f")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionWords, "open the system settings of the desktop")
-    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnswerStep, Definition, "psi")->Unit(benchmark::kMicrosecond);
+
+// KRunner asks for every text typed, word by word, and waits for every runner: a text that is no
+// conversion is to cost under a millisecond of CPU, the goal in the names.
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_Word, "firefox")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_Letter, "f")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_Words,
+                  "open the system settings of the desktop")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_NumberAlone, "6")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_UnknownUnit, "6 frobs in m")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_LongText, std::string(250, 'm') + " 6 in")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AnswerStep, NoConversionUnder1ms_LongDigits, std::string(256, '7'))
+    ->Unit(benchmark::kMicrosecond);
 
 // A private bus whose service folder holds an activation file for the built service.
 class TBench {
