@@ -34,7 +34,7 @@ run:
 test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
-# build/menzar{,-convert,-search}_<version>_amd64.deb, from the built tree.
+# build/menzar{,-convert,-search}_<version>+1_amd64.deb, from the built tree.
 package: build
 	cd build && cpack -G DEB
 

@@ -25,11 +25,23 @@ License: Expat
  ${license}
 ")
 
+# Release 1.1.1.0 was one package `menzar` holding all three programs. The three packages of the
+# same program version carry the packaging's own number after a plus, so that dpkg takes them as
+# newer than that package and lets them replace it.
+set(menzar_package_version ${PROJECT_VERSION}+1)
+
 # The project's own changelog, and the Debian changelog a native package carries, which points
-# to it. The release's date is written here once, in the form Debian's changelog wants.
+# to it. The dates are written here once, in the form Debian's changelog wants.
 set(release_date "Tue, 15 Dec 2026 12:00:00 +0000")
+set(split_date "Fri, 18 Dec 2026 12:00:00 +0000")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/changelog CONTENT
-"menzar (${PROJECT_VERSION}) unstable; urgency=medium
+"menzar (${menzar_package_version}) unstable; urgency=medium
+
+  * Split into three packages: menzar-convert, menzar-search and menzar.
+
+ -- Menzar authors <menzar@korvane.org>  ${split_date}
+
+menzar (${PROJECT_VERSION}) unstable; urgency=medium
 
   * Release ${PROJECT_VERSION}; its changes are listed in CHANGELOG.md.gz.
 
@@ -64,6 +76,7 @@ endforeach()
 set(CPACK_PACKAGE_NAME menzar)
 set(CPACK_PACKAGE_VENDOR "the Menzar authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${menzar_package_version})
 set(CPACK_PACKAGE_CONTACT "Menzar authors <menzar@korvane.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE menzar)
@@ -97,12 +110,12 @@ ${about}
 This package holds the window, which lists the value in every unit of the
 chosen family with six significant digits, and its help page.")
 
-# Up to this version one package `menzar` held all three programs: the files that move to
+# Up to 1.1.1.0 one package `menzar` held all three programs: the files that move to
 # menzar-convert and menzar-search replace its copies, and that package is upgraded with them.
-set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_REPLACES "menzar (<< ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_BREAKS "menzar (<< ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_REPLACES "menzar (<< ${PROJECT_VERSION})")
-set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_BREAKS "menzar (<< ${PROJECT_VERSION})")
+set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_REPLACES "menzar (<< ${menzar_package_version})")
+set(CPACK_DEBIAN_MENZAR-CONVERT_PACKAGE_BREAKS "menzar (<< ${menzar_package_version})")
+set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_REPLACES "menzar (<< ${menzar_package_version})")
+set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_BREAKS "menzar (<< ${menzar_package_version})")
 # The desktop search copies an answer through the session's clipboard helper, wl-copy or xclip;
 # the window's Help button opens its page in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_MENZAR-SEARCH_PACKAGE_RECOMMENDS "wl-clipboard | xclip")

@@ -54,7 +54,7 @@ const std::vector<TPackage> Packages{
 };
 
 std::string PackageFile(const std::string& name) {
-    return MENZAR_PACKAGE_DIR "/" + name + "_" MENZAR_VERSION "_amd64.deb";
+    return MENZAR_PACKAGE_DIR "/" + name + "_" MENZAR_PACKAGE_VERSION "_amd64.deb";
 }
 
 std::string Field(const std::string& package, const std::string& name) {
@@ -160,7 +160,7 @@ TEST_F(PackageTest, EachPackageHoldsItsOwnFiles) {
                 << file << " not in " << package.Name;
         }
         EXPECT_EQ(Field(package.Name, "Package"), package.Name + "\n");
-        EXPECT_EQ(Field(package.Name, "Version"), MENZAR_VERSION "\n");
+        EXPECT_EQ(Field(package.Name, "Version"), MENZAR_PACKAGE_VERSION "\n");
     }
 }
 
