@@ -437,6 +437,9 @@ TEST_F(FindLineTest, CtrlFAgainKeepsWhereTheFocusGoesBack) {
 }
 
 TEST_F(FindLineTest, AClickOnAnotherControlClosesTheLineAndKeepsTheFocusThere) {
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Value().setFocus();
     OpenFindLine();
     QTest::keyClicks(&Query(), "ft");
     ClickRow(Types(), 2);
