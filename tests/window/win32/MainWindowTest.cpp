@@ -493,6 +493,83 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_EQ(run.Close(), 0u);
 }
 
+// A click as the mouse sends it to a control, at a point of its client area.
+void Click(HWND control, POINT at, bool twice = false) {
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+        PostMessageW(control, message, MK_LBUTTON, point);
+    if (!twice) return;
+    for (const UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PostMessageW(control, message, MK_LBUTTON, point);
+}
+
+POINT LineCentre(HWND list, int line) {
+    RECT r{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Ctrl+F again keeps where the focus goes back; a click on another control closes the line; a
+// double click applies a line; the line spans the window, its list as high as its lines.
+TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    SetForegroundWindow(run.Form());
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == run.Form(); }));
+    const HWND query = run.Control(IDC_FINDQUERY);
+    const HWND matches = run.Control(IDC_FINDMATCHES);
+    const HWND value = run.Control(IDC_CONVVALUE);
+    const HWND types = run.Control(IDC_CONVTYPES);
+    const auto find = [&](std::wstring_view typed) {
+        Press({VK_CONTROL, 'F'});
+        EXPECT_TRUE(
+            WaitFor([&] { return FocusedControl(run.Form()) == query && Text(query).empty(); }));
+        Type(typed);
+        EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
+    };
+    const auto bounds = [&](HWND control) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, run.Form(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+
+    Press({VK_TAB});
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    find(L"ft");
+    find(L"psi");
+    EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
+    const auto lineHeight = static_cast<LONG>(SendMessageW(matches, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(bounds(matches).bottom - bounds(matches).top, lineHeight + 4);
+    Press({VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    EXPECT_FALSE(IsWindowVisible(query));
+
+    RECT outer{};
+    GetWindowRect(run.Form(), &outer);
+    SetWindowPos(run.Form(), nullptr, 0, 0, outer.right - outer.left + 120,
+                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+    find(L"xyzzy");
+    EXPECT_EQ(ListText(matches, 0), L"No unit found");
+    EXPECT_EQ(SendMessageW(matches, LB_GETCURSEL, 0, 0), LB_ERR);
+    RECT client{};
+    GetClientRect(run.Form(), &client);
+    EXPECT_EQ(bounds(query).left, 8);
+    EXPECT_EQ(bounds(query).right, client.right - 8);
+    EXPECT_EQ(bounds(matches).right, client.right - 8);
+    Click(types, LineCentre(types, 2));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(query); }));
+    EXPECT_EQ(FocusedControl(run.Form()), types);
+
+    find(L"6 ft in m");
+    Click(matches, LineCentre(matches, 0), true);
+    const std::wstring sentence = L"6 Feet = 1.8288 Meters";
+    EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
+    EXPECT_FALSE(IsWindowVisible(query));
+    EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
 // Help opens the page in the working folder, else the one beside the program; when no program
 // can open it, the box says so. Opening is the shell's: an association of the test's own copies
 // the page it is given.
