@@ -343,6 +343,13 @@ protected:
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(Query().hasFocus());
     }
+
+    void OpenFindLineFromTheValueBox() const {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        Value().setFocus();
+        OpenFindLine();
+    }
 };
 
 TEST_F(FindLineTest, EnterAppliesTheQueryAndCopiesTheTargetsSentence) {
@@ -404,10 +411,7 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
 }
 
 TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty) {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Value().setFocus();
-    OpenFindLine();
+    OpenFindLineFromTheValueBox();
     QTest::keyClicks(&Query(), "ft");
     const QListWidget& matches = Get<QListWidget>("FindMatches");
     const int count = matches.count();
@@ -424,10 +428,7 @@ TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty
 }
 
 TEST_F(FindLineTest, CtrlFAgainKeepsWhereTheFocusGoesBack) {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Value().setFocus();
-    OpenFindLine();
+    OpenFindLineFromTheValueBox();
     QTest::keyClicks(&Query(), "ft");
     OpenFindLine();
     EXPECT_EQ(Query().text(), "");
@@ -437,10 +438,7 @@ TEST_F(FindLineTest, CtrlFAgainKeepsWhereTheFocusGoesBack) {
 }
 
 TEST_F(FindLineTest, AClickOnAnotherControlClosesTheLineAndKeepsTheFocusThere) {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Value().setFocus();
-    OpenFindLine();
+    OpenFindLineFromTheValueBox();
     QTest::keyClicks(&Query(), "ft");
     ClickRow(Types(), 2);
     EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());

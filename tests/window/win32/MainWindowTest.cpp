@@ -420,6 +420,16 @@ TEST_F(MainWindowTest, AnswersItsCommandLine) {
     EXPECT_EQ(run.Close(), 0u);
 }
 
+// Ctrl+F, then the query typed into the line, emptied by the key.
+void Find(TRunningProgram& run, std::wstring_view typed) {
+    const HWND query = run.Control(IDC_FINDQUERY);
+    Press({VK_CONTROL, 'F'});
+    EXPECT_TRUE(
+        WaitFor([&] { return FocusedControl(run.Form()) == query && Text(query).empty(); }));
+    Type(typed);
+    EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
+}
+
 TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     TRunningProgram run(program);
     ASSERT_NE(run.Form(), nullptr);
@@ -444,12 +454,6 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
         }
         return bounds;
     };
-    const auto find = [&](std::wstring_view typed) {
-        Press({VK_CONTROL, 'F'});
-        EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == query; }));
-        Type(typed);
-        EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
-    };
     const auto before = state();
     EXPECT_EQ(before, (std::array<std::wstring, 3>{L"Area", L"Acres", L"1"}));
     const auto placed = designed();
@@ -459,7 +463,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     Press({VK_TAB});
     const HWND value = run.Control(IDC_CONVVALUE);
     ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
-    find(L"6 s");
+    Find(run, L"6 s");
     EXPECT_TRUE(IsWindowVisible(matches));
     EXPECT_EQ(designed(), placed);
     for (const WORD key : {VK_DOWN, VK_DOWN, VK_UP})
@@ -470,7 +474,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_FALSE(IsWindowVisible(query));
     EXPECT_EQ(state(), before);
 
-    find(L"psi");
+    Find(run, L"psi");
     EXPECT_EQ(ListText(matches, 0), L"psi — Pressure");
     EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
     for (const WORD key : {VK_DOWN, VK_UP}) // the first line is the last
@@ -481,7 +485,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_FALSE(IsWindowVisible(query));
 
     // A target selects its result line, shows its sentence and copies it.
-    find(L"6 ft in m");
+    Find(run, L"6 ft in m");
     Press({VK_RETURN});
     const std::wstring sentence = L"6 Feet = 1.8288 Meters";
     EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
@@ -520,13 +524,6 @@ TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
     const HWND matches = run.Control(IDC_FINDMATCHES);
     const HWND value = run.Control(IDC_CONVVALUE);
     const HWND types = run.Control(IDC_CONVTYPES);
-    const auto find = [&](std::wstring_view typed) {
-        Press({VK_CONTROL, 'F'});
-        EXPECT_TRUE(
-            WaitFor([&] { return FocusedControl(run.Form()) == query && Text(query).empty(); }));
-        Type(typed);
-        EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
-    };
     const auto bounds = [&](HWND control) {
         RECT r{};
         GetWindowRect(control, &r);
@@ -536,8 +533,8 @@ TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
 
     Press({VK_TAB});
     ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
-    find(L"ft");
-    find(L"psi");
+    Find(run, L"ft");
+    Find(run, L"psi");
     EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
     const auto lineHeight = static_cast<LONG>(SendMessageW(matches, LB_GETITEMHEIGHT, 0, 0));
     EXPECT_EQ(bounds(matches).bottom - bounds(matches).top, lineHeight + 4);
@@ -549,7 +546,7 @@ TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
     GetWindowRect(run.Form(), &outer);
     SetWindowPos(run.Form(), nullptr, 0, 0, outer.right - outer.left + 120,
                  outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
-    find(L"xyzzy");
+    Find(run, L"xyzzy");
     EXPECT_EQ(ListText(matches, 0), L"No unit found");
     EXPECT_EQ(SendMessageW(matches, LB_GETCURSEL, 0, 0), LB_ERR);
     RECT client{};
@@ -561,7 +558,7 @@ TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(query); }));
     EXPECT_EQ(FocusedControl(run.Form()), types);
 
-    find(L"6 ft in m");
+    Find(run, L"6 ft in m");
     Click(matches, LineCentre(matches, 0), true);
     const std::wstring sentence = L"6 Feet = 1.8288 Meters";
     EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
