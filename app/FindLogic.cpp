@@ -37,6 +37,13 @@ int PositionOf(const std::vector<TListEntry>& entries, std::string_view text) {
     return PositionWhere(entries, [&](const TListEntry& entry) { return entry.Text == text; });
 }
 
+// Units of catalogues not registered are found by the index, but cannot be shown.
+bool IsRegistered(const TUnitName& unit) {
+    TConvFamily family = IllegalFamily;
+    TConvType type = IllegalType;
+    return FindFamily(unit.Family, family) && FindType(family, unit.Unit, type);
+}
+
 } // namespace
 
 std::string TFindMatch::Line() const {
@@ -61,16 +68,24 @@ std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit) {
                                units + " in its family's list: the catalogue's rounded value"});
         }
     }
-    // Units of catalogues not registered are found by the index, but cannot be shown.
     for (const TNameHit& hit :
          SearchNames(query ? std::string_view(query->From) : typed, IndexedUnits().size())) {
         if (matches.size() >= limit) break;
-        TConvFamily family = IllegalFamily;
-        TConvType unit = IllegalType;
-        if (FindFamily(hit.Unit.Family, family) && FindType(family, hit.Unit.Unit, unit))
+        if (IsRegistered(hit.Unit))
             matches.push_back({std::string(hit.Unit.Family), std::string(hit.Unit.Unit)});
     }
     return matches;
+}
+
+std::string NoMatchMessage(std::string_view typed) {
+    const std::optional<TQueryText> query = QueryOf(typed);
+    if (!query) return {};
+    std::string message = "No unit found";
+    for (const TNameHit& hit : SearchNames(query->From, IndexedUnits().size()))
+        if (hit.Unit.Everyday && !IsRegistered(hit.Unit))
+            return message + ": More units (Alt+U) knows " +
+                   TFindMatch{std::string(hit.Unit.Family), std::string(hit.Unit.Unit)}.Line();
+    return message;
 }
 
 std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,

@@ -34,6 +34,12 @@ struct TFindMatch {
 // best matches first (names/NameIndex.h SearchNames).
 std::vector<TFindMatch> FindMatches(std::string_view typed, std::size_t limit);
 
+// What the find line says where FindMatches finds nothing: nothing while `typed` is no query yet
+// (blank, a VALUE alone, "6 ft to"); else "No unit found", or, where a unit that only the everyday
+// catalogue (not registered) lists begins with the query's FROM, the best of them as a hint:
+// "No unit found: More units (Alt+U) knows mph — Velocity".
+std::string NoMatchMessage(std::string_view typed);
+
 // Applies the typed query with `chosen` as its FROM: selects the chosen family and its unit as
 // the base, and sets the value text to the query's VALUE when it has one (an amount the value box
 // would not read, "5'10\"" or "1 1/2", as its decimal value in its first unit, in 15 digits). When

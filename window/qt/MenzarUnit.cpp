@@ -198,8 +198,10 @@ void TForm1::CreateControls() {
     statusText_->setAccessibleDescription(tr("Status line"));
     StatusBar1->addWidget(statusText_, 1);
 
-    FindLine = new TFindLine(this);
-    connect(FindLine, &TFindLine::Applied, this, Guarded(&TForm1::FindLineApply));
+    FindLine =
+        new TFindLine(*this, logic_, errorBox_, [this](const std::optional<std::string>& sentence) {
+            FindLineApplied(sentence);
+        });
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, FindLine, &TFindLine::Open);
 
@@ -348,8 +350,7 @@ void TForm1::ConvResultsClick(int row) {
     ShowResultSentence();
 }
 
-void TForm1::FindLineApply(const TFindMatch& chosen, const QString& typed) {
-    const std::optional<std::string> sentence = ApplyFind(logic_, chosen, typed.toStdString());
+void TForm1::FindLineApplied(const std::optional<std::string>& sentence) {
     // The selections and the value were set as the user's input is: the controls are told here.
     FamiliesChanged();
     TypesChanged();
@@ -359,9 +360,7 @@ void TForm1::FindLineApply(const TFindMatch& chosen, const QString& typed) {
 }
 
 void TForm1::ApplyQuery(const std::string& query) {
-    const std::vector<TFindMatch> matches = FindMatches(query, 1);
-    if (!matches.empty())
-        RunGuarded(errorBox_, [&] { FindLineApply(matches.front(), ToQString(query)); });
+    FindLine->ApplyQuery(query);
 }
 
 void TForm1::ShowResultSentence() {

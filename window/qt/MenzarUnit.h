@@ -12,7 +12,6 @@
 // list or a selection raise no event; every change of the value text recomputes the results.
 
 #include "app/ConverterLogic.h"
-#include "app/FindLogic.h"
 #include "app/FormSequences.h"
 #include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
@@ -20,6 +19,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -82,8 +82,8 @@ private:
     void ConvTypesClick(int row);
     void ConvValueChange(const QString& text);
     void ConvResultsClick(int row);
-    // Enter in the find line: the chosen unit and the query applied.
-    void FindLineApply(const TFindMatch& chosen, const QString& typed);
+    // A match of the find line applied: the controls show the converter's state again.
+    void FindLineApplied(const std::optional<std::string>& sentence);
     // The sentence of the selected result line, shown and copied.
     void ShowResultSentence();
     void ShowSentence(const std::string& sentence);

@@ -1,45 +1,64 @@
 #pragma once
-// The find line: a query line with the units it names listed below it, laid over the top of the
-// window (the designed controls stay where they are). Typing lists the matching units of all
-// families ("psi — Pressure"); Up and Down choose one, Enter applies it, Esc closes the line and
-// changes nothing.
+// The find line drawn with Qt widgets (app/FindLine.h holds its behaviour): a query box with the
+// lines of the model listed below it, laid across the top of the window over the designed
+// controls. Its widgets are made when it first opens, so the window's start makes none of them.
 
-#include "app/FindLogic.h"
+#include "app/FindLine.h"
+#include "window/qt/MenzarUnitErrorBox.h"
 
-#include <QWidget>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
 
-#include <vector>
+#include <functional>
+#include <optional>
+#include <string>
 
 class QLineEdit;
 class QListWidget;
+class QWidget;
 
 namespace menzar {
 
-class TFindLine final : public QWidget {
+class TFindLine final : public QObject, private IFindLineView {
     Q_OBJECT
 
 public:
-    explicit TFindLine(QWidget* parent);
+    // A match applied; the converter's state is the user's input now.
+    using TApplied = std::function<void(const std::optional<std::string>& sentence)>;
 
-    // Shows the line, empty, across the top of its window, and gives it the focus.
+    // A line over `window`, closed; errors escaping its handlers go to errorBox. The logic and the
+    // error box must outlive the line.
+    TFindLine(QWidget& window, TConverterLogic& logic, const TErrorBox& errorBox, TApplied applied);
+
+    // Ctrl+F.
     void Open();
-
-signals:
-    // Enter on a listed unit: the unit chosen and the query as typed.
-    void Applied(const TFindMatch& chosen, const QString& typed);
+    // Applies a query as Enter applies its best match (menzar --find).
+    void ApplyQuery(const std::string& query);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void List(const QString& typed);
-    // Hides the line and gives the focus back to where it was before Open.
-    void Close();
+    void FindLineOpened() override;
+    void FindLineChanged() override;
+    void FindLineClosed(bool focusBack) override;
+    void FindApplied(const std::optional<std::string>& sentence) override;
 
-    QLineEdit* query_;
-    QListWidget* matches_;
-    std::vector<TFindMatch> listed_;
-    QWidget* focusBefore_ = nullptr;
+    void CreateWidgets();
+    // Across the window's width, the list as high as its lines.
+    void Place();
+    void Guarded(const std::function<void()>& handler) const;
+
+    QWidget& window_;
+    const TErrorBox& errorBox_;
+    TApplied applied_;
+    TFindLineModel model_;
+    QWidget* frame_ = nullptr;
+    QLineEdit* query_ = nullptr;
+    QListWidget* matches_ = nullptr;
+    QStringList shown_; // the lines the list holds
+    QPointer<QWidget> focusBefore_;
 };
 
 } // namespace menzar

@@ -1,7 +1,6 @@
 #include "window/win32/MenzarUnit.h"
 
 #include "app/ErrorText.h"
-#include "app/FindLogic.h"
 #include "app/SettingsStore.h"
 #include "app/SpinnerStep.h"
 #include "app/ValueCue.h"
@@ -193,9 +192,8 @@ void TForm1::CreateControls() {
     StatusBar1 = CreateControl(Form1, 0, STATUSCLASSNAMEW, nullptr, SBARS_SIZEGRIP | CCS_NORESIZE,
                                IDC_STATUSBAR1);
     FindLine = std::make_unique<TFindLine>(
-        Form1, accessible_, [this](const TFindMatch& chosen, const std::string& typed) {
-            RunGuarded(Form1, [&] { FindLineApply(chosen, typed); });
-        });
+        Form1, accessible_, logic_,
+        [this](const std::optional<std::string>& sentence) { FindLineApplied(sentence); });
 
     valueTip_ =
         CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -356,7 +354,7 @@ void TForm1::Command(WORD id, WORD notification) {
         SetFocus(ConvResults);
         break;
     case IDC_FIND:
-        FindLine->Open();
+        RunGuarded(Form1, [this] { FindLine->Open(); });
         break;
     case IDC_FINDQUERY:
     case IDC_FINDMATCHES:
@@ -488,8 +486,7 @@ void TForm1::ConvResultsClick(int row) {
     if (sentence) ShowSentence(*sentence);
 }
 
-void TForm1::FindLineApply(const TFindMatch& chosen, const std::string& typed) {
-    const std::optional<std::string> sentence = ApplyFind(logic_, chosen, typed);
+void TForm1::FindLineApplied(const std::optional<std::string>& sentence) {
     // The selections and the value were set as the user's input is: the controls are told here.
     FamiliesChanged();
     TypesChanged();
@@ -499,8 +496,7 @@ void TForm1::FindLineApply(const TFindMatch& chosen, const std::string& typed) {
 }
 
 void TForm1::ApplyQuery(const std::string& query) {
-    const std::vector<TFindMatch> matches = FindMatches(query, 1);
-    if (!matches.empty()) RunGuarded(Form1, [&] { FindLineApply(matches.front(), query); });
+    RunGuarded(Form1, [&] { FindLine->ApplyQuery(query); });
 }
 
 void TForm1::ShowSentence(const std::string& sentence) {

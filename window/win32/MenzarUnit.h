@@ -28,6 +28,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace menzar {
@@ -79,7 +80,8 @@ private:
     void ConvTypesClick(int row);
     void ConvValueChange();
     void ConvResultsClick(int row);
-    void FindLineApply(const TFindMatch& chosen, const std::string& typed);
+    // A match of the find line applied: the controls show the converter's state again.
+    void FindLineApplied(const std::optional<std::string>& sentence);
     // Shows a result line's sentence in the status bar and copies it.
     void ShowSentence(const std::string& sentence);
 

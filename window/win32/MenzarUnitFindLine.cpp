@@ -1,6 +1,7 @@
 #include "window/win32/MenzarUnitFindLine.h"
 
 #include "platform/windows/Utf16.h"
+#include "window/win32/MenzarUnitErrorBox.h"
 #include "window/win32/MenzarUnitResources.h"
 #include "window/win32/MenzarUnitWindowText.h"
 
@@ -9,7 +10,6 @@
 namespace menzar {
 namespace {
 
-constexpr std::size_t ListedUnits = 8;
 constexpr UINT_PTR KeySubclassId = 1;
 constexpr int ListBorders = 4; // the client edge, above and below
 
@@ -24,15 +24,36 @@ bool IsKey(const MSG* message, WPARAM key) {
     return message != nullptr && message->message == WM_KEYDOWN && message->wParam == key;
 }
 
+std::optional<TFindKey> FindKey(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        return TFindKey::Up;
+    case VK_DOWN:
+        return TFindKey::Down;
+    case VK_RETURN:
+        return TFindKey::Enter;
+    case VK_ESCAPE:
+        return TFindKey::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+int Selection(HWND list) {
+    return static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0));
+}
+
 } // namespace
 
-TFindLine::TFindLine(HWND parent, TAccessibleNotes& accessible, TApply apply)
+TFindLine::TFindLine(HWND parent, TAccessibleNotes& accessible, TConverterLogic& logic,
+                     TApplied applied)
     : parent_(parent),
       query_(CreatePart(parent, WS_EX_CLIENTEDGE, WC_EDITW, ES_AUTOHSCROLL, IDC_FINDQUERY)),
       matches_(CreatePart(parent, WS_EX_CLIENTEDGE, WC_LISTBOXW,
                           WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, IDC_FINDMATCHES)),
-      apply_(std::move(apply)) {
-    SendMessageW(query_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"Find: 6 ft in m"));
+      applied_(std::move(applied)), model_(logic, *this) {
+    SendMessageW(query_, EM_SETCUEBANNER, TRUE,
+                 reinterpret_cast<LPARAM>(Utf16(TFindLineModel::Placeholder).c_str()));
     accessible.Name(query_, L"Find unit");
     accessible.Name(matches_, L"Found units");
     for (HWND part : {query_, matches_})
@@ -46,21 +67,26 @@ TFindLine::~TFindLine() {
 }
 
 void TFindLine::Open() {
-    if (!IsWindowVisible(query_)) focusBefore_ = GetFocus();
-    SetWindowTextW(query_, L"");
-    List();
-    for (HWND part : {query_, matches_}) {
-        SetWindowPos(part, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        RedrawWindow(part, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-    }
-    SetFocus(query_);
+    model_.Open();
+}
+
+void TFindLine::ApplyQuery(const std::string& query) {
+    model_.ApplyQuery(query);
 }
 
 void TFindLine::Place(int left, int top, int width, int queryHeight, int itemHeight) {
+    queryBounds_ = {left, top, left + width, top + queryHeight};
+    itemHeight_ = itemHeight;
     SendMessageW(matches_, LB_SETITEMHEIGHT, 0, itemHeight);
     MoveWindow(query_, left, top, width, queryHeight, TRUE);
-    MoveWindow(matches_, left, top + queryHeight, width,
-               itemHeight * static_cast<int>(ListedUnits) + ListBorders, TRUE);
+    PlaceList();
+}
+
+void TFindLine::PlaceList() {
+    const int height = model_.ListHeight(itemHeight_, ListBorders);
+    MoveWindow(matches_, queryBounds_.left, queryBounds_.bottom,
+               queryBounds_.right - queryBounds_.left, height, TRUE);
+    ShowWindow(matches_, model_.IsOpen() && height > 0 ? SW_SHOWNA : SW_HIDE);
 }
 
 void TFindLine::SetFont(HFONT font) {
@@ -69,45 +95,45 @@ void TFindLine::SetFont(HFONT font) {
 }
 
 void TFindLine::Command(int id, WORD notification) {
-    if (id == IDC_FINDQUERY && notification == EN_CHANGE) List();
-    if (id == IDC_FINDMATCHES && notification == LBN_DBLCLK) Apply();
+    if (id == IDC_FINDQUERY && notification == EN_CHANGE) model_.SetTyped(Utf8(WindowText(query_)));
+    if (id == IDC_FINDMATCHES && notification == LBN_SELCHANGE) model_.Select(Selection(matches_));
+    if (id == IDC_FINDMATCHES && notification == LBN_DBLCLK) model_.Choose(Selection(matches_));
 }
 
-void TFindLine::List() {
-    listed_ = FindMatches(Utf8(WindowText(query_)), ListedUnits);
-    SendMessageW(matches_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(matches_, LB_RESETCONTENT, 0, 0);
-    for (const TFindMatch& match : listed_)
-        SendMessageW(matches_, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Utf16(match.Line()).c_str()));
-    SendMessageW(matches_, LB_SETCURSEL, listed_.empty() ? static_cast<WPARAM>(-1) : 0, 0);
-    SendMessageW(matches_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(matches_, nullptr, TRUE);
+void TFindLine::FindLineOpened() {
+    focusBefore_ = GetFocus();
+    for (HWND part : {matches_, query_})
+        SetWindowPos(part, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ShowWindow(query_, SW_SHOW);
+    RedrawWindow(query_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    SetFocus(query_);
 }
 
-void TFindLine::Choose(int step) {
-    const auto row = static_cast<int>(SendMessageW(matches_, LB_GETCURSEL, 0, 0)) + step;
-    if (row >= 0 && row < static_cast<int>(listed_.size()))
-        SendMessageW(matches_, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+void TFindLine::FindLineChanged() {
+    if (const std::wstring typed = Utf16(model_.Typed()); WindowText(query_) != typed)
+        SetWindowTextW(query_, typed.c_str());
+    // Filled again only when its lines change, not on a click that selects one of them.
+    if (model_.Lines() != shown_) {
+        SendMessageW(matches_, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(matches_, LB_RESETCONTENT, 0, 0);
+        for (const std::string& line : model_.Lines())
+            SendMessageW(matches_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(line).c_str()));
+        SendMessageW(matches_, WM_SETREDRAW, TRUE, 0);
+        shown_ = model_.Lines();
+    }
+    SendMessageW(matches_, LB_SETCURSEL, static_cast<WPARAM>(model_.SelectedRow()), 0);
+    PlaceList();
+    RedrawWindow(matches_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
-void TFindLine::Apply() {
-    const auto row = static_cast<int>(SendMessageW(matches_, LB_GETCURSEL, 0, 0));
-    if (row < 0 || row >= static_cast<int>(listed_.size())) return;
-    const TFindMatch chosen = listed_[static_cast<std::size_t>(row)];
-    const std::string typed = Utf8(WindowText(query_));
-    Close();
-    apply_(chosen, typed);
-}
-
-void TFindLine::Close() {
-    if (IsWindow(focusBefore_)) SetFocus(focusBefore_);
-    Hide();
-}
-
-void TFindLine::Hide() {
+void TFindLine::FindLineClosed(bool focusBack) {
+    if (focusBack && IsWindow(focusBefore_)) SetFocus(focusBefore_);
     for (HWND part : {query_, matches_})
         ShowWindow(part, SW_HIDE);
+}
+
+void TFindLine::FindApplied(const std::optional<std::string>& sentence) {
+    applied_(sentence);
 }
 
 LRESULT CALLBACK TFindLine::KeyProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
@@ -121,19 +147,10 @@ LRESULT CALLBACK TFindLine::KeyProc(HWND control, UINT message, WPARAM wParam, L
             return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
         break;
     case WM_KEYDOWN:
-        switch (wParam) {
-        case VK_UP:
-        case VK_DOWN:
-            line.Choose(wParam == VK_DOWN ? +1 : -1);
-            return 0;
-        case VK_RETURN:
-            line.Apply();
-            return 0;
-        case VK_ESCAPE:
-            line.Close();
-            return 0;
-        default:
-            break;
+        if (const std::optional<TFindKey> key = FindKey(wParam)) {
+            bool handled = false;
+            RunGuarded(line.parent_, [&] { handled = line.model_.Key(*key); });
+            if (handled) return 0;
         }
         break;
     case WM_CHAR:
@@ -145,7 +162,7 @@ LRESULT CALLBACK TFindLine::KeyProc(HWND control, UINT message, WPARAM wParam, L
         if (const auto next = reinterpret_cast<HWND>(wParam);
             next != nullptr && next != line.query_ && next != line.matches_ &&
             IsChild(line.parent_, next))
-            line.Hide();
+            RunGuarded(line.parent_, [&] { line.model_.FocusLeft(); });
         break;
     default:
         break;

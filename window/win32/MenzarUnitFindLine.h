@@ -1,34 +1,36 @@
 #pragma once
-// The find line: a query box with the units it names listed below it, laid over the top of the
-// window (the designed controls stay where they are). Typing lists the matching units of all
-// families ("psi — Pressure"); Up and Down choose one, Enter (or a double click on a line) applies
-// it, Esc closes the line and changes nothing. Focus moving to another control of the window
-// closes it too.
+// The find line drawn with Win32 controls (app/FindLine.h holds its behaviour): a query box with
+// the lines of the model listed below it, laid across the top of the window over the designed
+// controls.
 
-#include "app/FindLogic.h"
+#include "app/FindLine.h"
 #include "window/win32/MenzarUnitAccessible.h"
 
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace menzar {
 
-class TFindLine {
+class TFindLine final : private IFindLineView {
 public:
-    // The unit chosen and the query as typed (UTF-8), after the line has closed.
-    using TApply = std::function<void(const TFindMatch& chosen, const std::string& typed)>;
+    // A match applied; the converter's state is the user's input now.
+    using TApplied = std::function<void(const std::optional<std::string>& sentence)>;
 
-    // Creates the line, hidden, as children of parent; names them through `accessible`.
-    TFindLine(HWND parent, TAccessibleNotes& accessible, TApply apply);
+    // Creates the line, hidden, as children of parent; names them through `accessible`. Errors
+    // escaping its handlers are shown in parent's error box. The logic must outlive the line.
+    TFindLine(HWND parent, TAccessibleNotes& accessible, TConverterLogic& logic, TApplied applied);
     ~TFindLine();
     TFindLine(const TFindLine&) = delete;
     TFindLine& operator=(const TFindLine&) = delete;
 
-    // Shows the line, empty, and gives it the focus; the focus returns where it was on Esc.
+    // Ctrl+F.
     void Open();
+    // Applies a query as Enter applies its best match ("menzar.exe --find QUERY").
+    void ApplyQuery(const std::string& query);
     // Lays the line out from (left, top), width wide, with list lines itemHeight high.
     void Place(int left, int top, int width, int queryHeight, int itemHeight);
     void SetFont(HFONT font);
@@ -38,19 +40,24 @@ public:
 private:
     static LRESULT CALLBACK KeyProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR id, DWORD_PTR self);
-    void List();
-    void Choose(int step);
-    void Apply();
-    // Hides the line and gives the focus back to where it was before Open.
-    void Close();
-    void Hide();
+
+    void FindLineOpened() override;
+    void FindLineChanged() override;
+    void FindLineClosed(bool focusBack) override;
+    void FindApplied(const std::optional<std::string>& sentence) override;
+
+    // Places the list under the query box, as high as its lines.
+    void PlaceList();
 
     HWND parent_;
     HWND query_;
     HWND matches_;
-    TApply apply_;
-    std::vector<TFindMatch> listed_;
+    TApplied applied_;
+    TFindLineModel model_;
+    std::vector<std::string> shown_; // the lines the list holds
     HWND focusBefore_ = nullptr;
+    RECT queryBounds_{};
+    int itemHeight_ = 0;
 };
 
 } // namespace menzar

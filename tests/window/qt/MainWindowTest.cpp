@@ -343,6 +343,13 @@ protected:
         QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(Query().hasFocus());
     }
+
+    void OpenFindLineFromTheValueBox() const {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        Value().setFocus();
+        OpenFindLine();
+    }
 };
 
 TEST_F(FindLineTest, EnterAppliesTheQueryAndCopiesTheTargetsSentence) {
@@ -404,10 +411,7 @@ TEST_F(FindLineTest, ArrowsChooseTheUnitAndEscLeavesEverythingAsItWas) {
 }
 
 TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty) {
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    Value().setFocus();
-    OpenFindLine();
+    OpenFindLineFromTheValueBox();
     QTest::keyClicks(&Query(), "ft");
     const QListWidget& matches = Get<QListWidget>("FindMatches");
     const int count = matches.count();
@@ -421,6 +425,70 @@ TEST_F(FindLineTest, ArrowsStopAtTheEndsEscGivesTheFocusBackAndTheLineOpensEmpty
     EXPECT_TRUE(Value().hasFocus());
     OpenFindLine();
     EXPECT_EQ(Query().text(), "");
+}
+
+TEST_F(FindLineTest, CtrlFAgainKeepsWhereTheFocusGoesBack) {
+    OpenFindLineFromTheValueBox();
+    QTest::keyClicks(&Query(), "ft");
+    OpenFindLine();
+    EXPECT_EQ(Query().text(), "");
+    QTest::keyClick(&Query(), Qt::Key_Escape);
+    EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
+    EXPECT_TRUE(Value().hasFocus());
+}
+
+TEST_F(FindLineTest, AClickOnAnotherControlClosesTheLineAndKeepsTheFocusThere) {
+    OpenFindLineFromTheValueBox();
+    QTest::keyClicks(&Query(), "ft");
+    ClickRow(Types(), 2);
+    EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
+    EXPECT_TRUE(Types().hasFocus());
+    EXPECT_EQ(Types().SelectedRow(), 2);
+    EXPECT_EQ(Families().currentText(), "Area");
+}
+
+TEST_F(FindLineTest, ADoubleClickAppliesTheMatchClicked) {
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "6 ft in m");
+    QListWidget& matches = Get<QListWidget>("FindMatches");
+    ASSERT_GE(matches.count(), 2);
+    const QStringList second = matches.item(1)->text().split(QStringLiteral(" \u2014 "));
+    const QPoint place = matches.visualItemRect(matches.item(1)).center();
+    // As the mouse sends it: a click, then the second press as a double click.
+    QTest::mouseClick(matches.viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(matches.viewport(), Qt::LeftButton, {}, place);
+    EXPECT_FALSE(Get<QWidget>("FindLine").isVisible());
+    EXPECT_EQ(Families().currentText(), second[1]);
+    EXPECT_EQ(Types().Text(Types().SelectedRow()), second[0]);
+    EXPECT_EQ(Value().text(), "6");
+    EXPECT_TRUE(errorBoxes_.isEmpty());
+}
+
+TEST_F(FindLineTest, TheLineSpansTheWindowAndItsListIsAsHighAsItsLines) {
+    OpenFindLine();
+    QTest::keyClicks(&Query(), "psi");
+    const QListWidget& matches = Get<QListWidget>("FindMatches");
+    ASSERT_EQ(Found(), QStringList{"psi \u2014 Pressure"});
+    EXPECT_EQ(matches.height(), matches.sizeHintForRow(0) + 2 * matches.frameWidth());
+    QTest::keyClicks(&Query(), "xyzzy");
+    EXPECT_EQ(Found(), QStringList{"No unit found"});
+    EXPECT_EQ(matches.currentRow(), -1);
+    EXPECT_EQ(matches.height(), matches.sizeHintForRow(0) + 2 * matches.frameWidth());
+    Query().clear();
+    EXPECT_FALSE(matches.isVisible());
+    form_->resize(form_->width() + 120, form_->height());
+    EXPECT_EQ(Get<QWidget>("FindLine").geometry().left(), 8);
+    EXPECT_EQ(Get<QWidget>("FindLine").width(), form_->width() - 16);
+    EXPECT_EQ(Query().width(), form_->width() - 16);
+}
+
+TEST_F(MainWindowTest, TheFindLinesControlsAreMadeWhenItFirstOpens) {
+    EXPECT_EQ(form_->findChild<QWidget*>(QStringLiteral("FindLine")), nullptr);
+    EXPECT_EQ(form_->findChild<QWidget*>(QStringLiteral("FindQuery")), nullptr);
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(Get<QLineEdit>("FindQuery").placeholderText(), "Find: 6 ft in m");
 }
 
 TEST_F(MainWindowTest, AQueryFromTheCommandLineIsAppliedAsTheFindLineAppliesIt) {

@@ -420,6 +420,16 @@ TEST_F(MainWindowTest, AnswersItsCommandLine) {
     EXPECT_EQ(run.Close(), 0u);
 }
 
+// Ctrl+F, then the query typed into the line, emptied by the key.
+void Find(TRunningProgram& run, std::wstring_view typed) {
+    const HWND query = run.Control(IDC_FINDQUERY);
+    Press({VK_CONTROL, 'F'});
+    EXPECT_TRUE(
+        WaitFor([&] { return FocusedControl(run.Form()) == query && Text(query).empty(); }));
+    Type(typed);
+    EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
+}
+
 TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     TRunningProgram run(program);
     ASSERT_NE(run.Form(), nullptr);
@@ -444,12 +454,6 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
         }
         return bounds;
     };
-    const auto find = [&](std::wstring_view typed) {
-        Press({VK_CONTROL, 'F'});
-        EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == query; }));
-        Type(typed);
-        EXPECT_TRUE(WaitFor([&] { return Text(query) == typed; })) << Utf8(Text(query));
-    };
     const auto before = state();
     EXPECT_EQ(before, (std::array<std::wstring, 3>{L"Area", L"Acres", L"1"}));
     const auto placed = designed();
@@ -459,7 +463,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     Press({VK_TAB});
     const HWND value = run.Control(IDC_CONVVALUE);
     ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
-    find(L"6 s");
+    Find(run, L"6 s");
     EXPECT_TRUE(IsWindowVisible(matches));
     EXPECT_EQ(designed(), placed);
     for (const WORD key : {VK_DOWN, VK_DOWN, VK_UP})
@@ -470,7 +474,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_FALSE(IsWindowVisible(query));
     EXPECT_EQ(state(), before);
 
-    find(L"psi");
+    Find(run, L"psi");
     EXPECT_EQ(ListText(matches, 0), L"psi — Pressure");
     EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
     for (const WORD key : {VK_DOWN, VK_UP}) // the first line is the last
@@ -481,7 +485,7 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     EXPECT_FALSE(IsWindowVisible(query));
 
     // A target selects its result line, shows its sentence and copies it.
-    find(L"6 ft in m");
+    Find(run, L"6 ft in m");
     Press({VK_RETURN});
     const std::wstring sentence = L"6 Feet = 1.8288 Meters";
     EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
@@ -490,6 +494,76 @@ TEST_F(MainWindowTest, CtrlFFindsAUnitAndAppliesIt) {
     const HWND results = run.Control(IDC_CONVRESULTS);
     EXPECT_EQ(ListText(results, static_cast<int>(SendMessageW(results, LB_GETCURSEL, 0, 0))),
               L"1.8288 Meters");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+// A click as the mouse sends it to a control, at a point of its client area.
+void Click(HWND control, POINT at, bool twice = false) {
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP})
+        PostMessageW(control, message, MK_LBUTTON, point);
+    if (!twice) return;
+    for (const UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+        PostMessageW(control, message, MK_LBUTTON, point);
+}
+
+POINT LineCentre(HWND list, int line) {
+    RECT r{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&r));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Ctrl+F again keeps where the focus goes back; a click on another control closes the line; a
+// double click applies a line; the line spans the window, its list as high as its lines.
+TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    SetForegroundWindow(run.Form());
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == run.Form(); }));
+    const HWND query = run.Control(IDC_FINDQUERY);
+    const HWND matches = run.Control(IDC_FINDMATCHES);
+    const HWND value = run.Control(IDC_CONVVALUE);
+    const HWND types = run.Control(IDC_CONVTYPES);
+    const auto bounds = [&](HWND control) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        MapWindowPoints(nullptr, run.Form(), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    };
+
+    Press({VK_TAB});
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    Find(run, L"ft");
+    Find(run, L"psi");
+    EXPECT_EQ(SendMessageW(matches, LB_GETCOUNT, 0, 0), 1);
+    const auto lineHeight = static_cast<LONG>(SendMessageW(matches, LB_GETITEMHEIGHT, 0, 0));
+    EXPECT_EQ(bounds(matches).bottom - bounds(matches).top, lineHeight + 4);
+    Press({VK_ESCAPE});
+    EXPECT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == value; }));
+    EXPECT_FALSE(IsWindowVisible(query));
+
+    RECT outer{};
+    GetWindowRect(run.Form(), &outer);
+    SetWindowPos(run.Form(), nullptr, 0, 0, outer.right - outer.left + 120,
+                 outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER);
+    Find(run, L"xyzzy");
+    EXPECT_EQ(ListText(matches, 0), L"No unit found");
+    EXPECT_EQ(SendMessageW(matches, LB_GETCURSEL, 0, 0), LB_ERR);
+    RECT client{};
+    GetClientRect(run.Form(), &client);
+    EXPECT_EQ(bounds(query).left, 8);
+    EXPECT_EQ(bounds(query).right, client.right - 8);
+    EXPECT_EQ(bounds(matches).right, client.right - 8);
+    Click(types, LineCentre(types, 2));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(query); }));
+    EXPECT_EQ(FocusedControl(run.Form()), types);
+
+    Find(run, L"6 ft in m");
+    Click(matches, LineCentre(matches, 0), true);
+    const std::wstring sentence = L"6 Feet = 1.8288 Meters";
+    EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
+    EXPECT_FALSE(IsWindowVisible(query));
+    EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
     EXPECT_EQ(run.Close(), 0u);
 }
 
