@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QByteArray>
+#include <QCompleter>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,17 @@ TEST_F(WindowLooksTest, TheWindowTakesTheProgramIconOnceShown) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
     EXPECT_EQ(form_->windowIcon().availableSizes(),
               (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+}
+
+// The first picture needs no completion: the family box makes it when it first takes the focus.
+TEST_F(WindowLooksTest, TheFamilyBoxCompletesOnlyOnceItHasHadTheFocus) {
+    ShowWindow();
+    auto& families = Get<TFamilyBox>("ConvFamilies");
+    EXPECT_EQ(families.completer(), nullptr);
+    families.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return families.completer() != nullptr; }));
+    EXPECT_EQ(families.completer()->completionMode(), QCompleter::InlineCompletion);
+    EXPECT_EQ(families.completer()->caseSensitivity(), Qt::CaseInsensitive);
 }
 
 // Drawn from pixels made at build time, the images are still the PNG files' own, bit for bit.
