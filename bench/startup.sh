@@ -170,7 +170,9 @@ counted() {
   rm -f "$work"/callgrind.out.*
   paint_wait=300 launch valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" \
     '--dump-before=QGuiApplicationPrivate::processCloseEvent*' "$@" >/dev/null
-  sleep 1
+  # Long enough under callgrind for what a start leaves queued after the first picture (the
+  # accessibility bridge, the icon) to run before the close is asked.
+  sleep 3
   close_window >/dev/null
   # The program's own parts, the one up to the close event first, then the close; a child it
   # forks (a session bus it starts, say) writes a file of its own, which is no part of it.
