@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# Start-up and closing of Menzar beside a minimal Qt 6 Widgets program that only shows an empty
-# window (bench/EmptyWindow.cpp, built here), on a private X server (Xvfb), first without and then
-# with a window manager (openbox). The same minimal program with one label shows what the font
-# system alone adds; it is the reference any window with words is measured against.
+# Start-up and closing of Menzar beside a window with exactly its widgets, font, icon, layout and
+# first lines and none of its logic (bench/SameWidgetsWindow.cpp, the floor Menzar is held to), and
+# beside a minimal Qt 6 Widgets program that only shows an empty window (bench/EmptyWindow.cpp;
+# with one label it shows what the font system alone adds, a second reference), all built here, on
+# a private X server (Xvfb), first without and then with a window manager (openbox).
 #
-# Both programs are watched from outside alike (bench/WindowWatch.cpp, built here): start-up is
-# the time from launching a program until its window receives its first picture (the first flush
-# of its backing store), resident memory is read at that moment; a close is the time from asking
-# the window to close (WM_DELETE_WINDOW, as a close button does) until the process has ended,
-# once a moment after the first picture and once after a few keys (a unit picked, a value typed).
-# The runs alternate between the programs; the medians with their minimum and maximum, and
-# Menzar's ratios to the label window, are printed.
+# Instructions decide, since the shared machine's load does not change them: each program runs
+# under callgrind from exec to exit (its first picture, a short settle, a close as a close button
+# asks), and a close's own instructions are those from the close event on. Times and memory are
+# watched from outside alike (bench/WindowWatch.cpp, built here): start-up is the time from
+# launching a program until its window receives its first picture (the first flush of its backing
+# store), resident memory is read at that moment; a close is the time from asking the window to
+# close (WM_DELETE_WINDOW, as a close button does) until the process has ended, once a moment after
+# the first picture and once after a few keys (a unit picked, a value typed). The runs alternate
+# between the programs; the medians with their minimum and maximum, and Menzar's ratios to the
+# same-widgets and the label window, are printed, the ones that have a goal beside it.
 #
-#   bench/startup.sh [program [runs]]    defaults: build/menzar, 15 runs of each
+#   bench/startup.sh [program [runs [callgrind-runs]]]    defaults: build/menzar, 15 and 3 runs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/menzar}")
 runs=${2:-15}
+callgrind_runs=${3:-3}
 [[ -x "$program" ]] || { echo "startup: no program at $program (make build first)" >&2; exit 1; }
 
 watch_pid="" openbox_pid=""
@@ -35,6 +40,18 @@ g++ -std=c++20 -O2 -fPIC "$root/bench/EmptyWindow.cpp" $(pkg-config --cflags --l
 g++ -std=c++20 -O2 "$root/bench/WindowWatch.cpp" $(pkg-config --cflags --libs xcb xcb-damage) \
   -o "$work/window_watch"
 
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC -I"$root" "$root/bench/SameWidgetsWindow.cpp" \
+  $(pkg-config --cflags --libs Qt6Widgets) -o "$work/same_widgets_window"
+# What Menzar shows first (its first family, that family's first unit at 1) and its images, for the
+# same-widgets window.
+convert=$(dirname "$program")/menzar-convert
+mkdir -p "$work/same"
+cp -r "$root/resources" "$work/same/"
+"$convert" --list >"$work/same/families"
+"$convert" --list "$(head -1 "$work/same/families")" >"$work/same/types"
+"$convert" 1 "$(head -1 "$work/same/types")" >"$work/same/results"
+
 # Every window's first picture, reported as it happens.
 mkfifo "$work/paints"
 stdbuf -oL "$work/window_watch" paints >"$work/paints" &
@@ -52,7 +69,7 @@ launch() {
   start=$EPOCHREALTIME
   (cd "$root" && exec "$@") >/dev/null 2>&1 &
   pid=$!
-  while read -r -t 20 painter window time <&4; do [[ $painter == "$pid" ]] && break; done
+  while read -r -t "${paint_wait:-20}" painter window time <&4; do [[ $painter == "$pid" ]] && break; done
   [[ $painter == "$pid" ]] || { echo "startup: no picture from $*" >&2; exit 1; }
   echo "$(milliseconds "$start" "$time") $(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")"
 }
@@ -80,7 +97,7 @@ close_window() {
   reminder=$!
   wait "$pid" || true
   milliseconds "$asked" "$EPOCHREALTIME"
-  kill "$reminder"
+  kill "$reminder" 2>/dev/null || true
 }
 
 # A few keys as a person would press them: in the unit list a letter picks a unit, Tab goes to the
@@ -108,16 +125,21 @@ summary() {
     END { printf "%s %s %s\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }'
 }
 
-# report TITLE FILE-SUFFIX COLUMN UNIT DIVISOR: the three programs' medians and Menzar's ratio.
+# report TITLE FILE-SUFFIX COLUMN UNIT DIVISOR [GOAL]: the four programs' medians and Menzar's
+# ratios, the one to the same-widgets window beside its goal where it has one.
 report() {
-  local title=$1 suffix=$2 column=$3 unit=$4 divisor=$5 name
+  local title=$1 suffix=$2 column=$3 unit=$4 divisor=$5 goal=${6:-} name
   printf '  %s, median (min to max):\n' "$title"
-  for name in empty text menzar; do
+  for name in empty text same menzar; do
     summary "$work/$name.$suffix" "$column"
-  done | awk -v unit="$unit" -v d="$divisor" '
-    BEGIN { split("empty window|window with one label|menzar", names, "|") }
-    { m[NR] = $1 / d; printf "    %-24s %8.1f %s (%.1f to %.1f)\n", names[NR], m[NR], unit, $2 / d, $3 / d }
-    END { printf "    %-24s %8.2fx\n", "menzar / label window", m[3] / m[2] }'
+  done | awk -v unit="$unit" -v d="$divisor" -v goal="$goal" '
+    BEGIN { split("empty window|window with one label|same-widgets window|menzar", names, "|") }
+    { m[NR] = $1 / d; printf "    %-28s %10.1f %s (%.1f to %.1f)\n", names[NR], m[NR], unit, $2 / d, $3 / d }
+    END {
+      printf "    %-28s %10.3fx\n", "menzar / label window", m[4] / m[2]
+      printf "    %-28s %10.3fx%s\n", "menzar / same-widgets window", m[4] / m[3],
+        goal == "" ? "" : sprintf("   (goal <= %s)", goal)
+    }'
 }
 
 # Runs every program `runs` times, interleaved, and reports.
@@ -127,14 +149,52 @@ measure() {
   for _ in $(seq "$runs"); do
     round empty "$work/empty_window"
     round text "$work/empty_window" text
+    round same "$work/same_widgets_window" "$work/same"
     round menzar "$program"
   done
   printf '%s, %d interleaved runs each (load average %s):\n' "$1" "$runs" \
     "$(cut -d' ' -f1-3 /proc/loadavg)"
-  report "start-up, launch to first picture" start 1 ms 1
-  report "resident memory at the first picture" start 2 MiB 1024
+  report "start-up, launch to first picture" start 1 ms 1 1.02
+  report "resident memory at the first picture" start 2 MiB 1024 1.02
   report "first close, asked to ended" close 1 ms 1
   report "close after keys, asked to ended" changed 1 ms 1
+  instructions
+}
+
+# counted NAME PROGRAM [ARGUMENT]: one run under callgrind from exec to exit: the first picture, a
+# short settle, a close. Adds "<whole run> <close>" in instructions to NAME.counted; the close is
+# everything from Qt's handling of the close event on (a dump made there).
+counted() {
+  local name=$1 parts
+  shift
+  rm -f "$work"/callgrind.out.*
+  paint_wait=300 launch valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out.%p" \
+    '--dump-before=QGuiApplicationPrivate::processCloseEvent*' "$@" >/dev/null
+  # Long enough under callgrind for what a start leaves queued after the first picture (the
+  # accessibility bridge, the icon) to run before the close is asked.
+  sleep 3
+  close_window >/dev/null
+  # The program's own parts, the one up to the close event first, then the close; a child it
+  # forks (a session bus it starts, say) writes a file of its own, which is no part of it.
+  parts=$(for file in "$work/callgrind.out.$pid"*; do
+    awk '/^part:/ { part = $2 } /^summary:|^totals:/ { print part, $2; exit }' "$file"
+  done | sort -n | cut -d' ' -f2)
+  awk '{ total += $1; last = $1 } END { print total, last }' <<<"$parts" >>"$work/$name.counted"
+}
+
+# Each program counted `callgrind_runs` times, interleaved; medians and Menzar's ratios.
+instructions() {
+  local _
+  rm -f "$work"/*.counted
+  for _ in $(seq "$callgrind_runs"); do
+    counted empty "$work/empty_window"
+    counted text "$work/empty_window" text
+    counted same "$work/same_widgets_window" "$work/same"
+    counted menzar "$program"
+  done
+  report "instructions from exec to exit (callgrind, $callgrind_runs runs), millions" counted 1 M \
+    1000000 1.02
+  report "instructions of the close, millions" counted 2 M 1000000 1.05
 }
 
 measure "without a window manager"

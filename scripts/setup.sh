@@ -19,6 +19,9 @@ test_packages=(
   xvfb openbox xdotool x11-utils imagemagick
   # bench/startup.sh watches for a window's first picture through the X server's Damage extension.
   libxcb-damage0-dev
+  # It counts the instructions of a start and a close (callgrind), which the shared machine's
+  # load does not change as it does times.
+  valgrind
   dpkg-dev lintian appstream
   units locales python3 time
   # The completions test drives the generated completions through each shell's own machinery.

@@ -7,6 +7,7 @@
 #include "platform/LockWait.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
 #include "window/qt/MenzarUnitFindLine.h"
+#include "window/qt/MenzarUnitImages.h"
 #include "window/qt/MenzarUnitListBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 #include "window/qt/MenzarUnitSpinner.h"
@@ -21,7 +22,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QScopeGuard>
@@ -33,12 +33,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
-
-// Outside any namespace, as Qt's resource initialisation requires; the images live in a static
-// library, so they are pulled in by name.
-static void InitMenzarResources() {
-    Q_INIT_RESOURCE(menzar);
-}
 
 namespace menzar {
 namespace {
@@ -88,19 +82,11 @@ QString ShownInStatusLine(const std::string& sentence) {
     return whole.left(HugeTextExcerpt) + QChar(0x2026) + whole.right(HugeTextExcerpt);
 }
 
-// One of the embedded images, read as the PNG it is: with the format named and no guessing, the
-// image-format plugins (and the libraries they use) are not loaded to probe it.
-QPixmap EmbeddedImage(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
-
 // The sizes a window icon is drawn at; desktops take larger ones from the installed icon theme.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48})
-        icon.addPixmap(EmbeddedImage(QStringLiteral(":/menzar/menzar-%1.png").arg(size)));
+    for (const TRawImage* image : {&ProgramIcon16, &ProgramIcon32, &ProgramIcon48})
+        icon.addPixmap(Pixmap(*image));
     return icon;
 }
 
@@ -112,7 +98,6 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
       // The designed start placement, kept on the screen as the desktop's scaling makes it.
       placement_(*this, FittedInto(design::WindowOuter, PrimaryScreenArea().Available)),
       sequences_(programPath_, logic_) {
-    InitMenzarResources();
     InstallWindowAccessible();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(ApplicationTitle));
@@ -137,7 +122,7 @@ void TForm1::CreateControls() {
     ToolBar1 = Named(new TToolBar(this), "ToolBar1", tr("Tool bar"));
     ToolButton1 = Named(new QToolButton(ToolBar1), "ToolButton1", tr("Help"));
     ToolButton1->setText(tr("&Help"));
-    ToolButton1->setIcon(EmbeddedImage(QStringLiteral(":/menzar/help.png")));
+    ToolButton1->setIcon(Pixmap(HelpImage));
     ToolButton1->setIconSize(QSize(24, 24));
     ToolButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolButton1->setAutoRaise(true);

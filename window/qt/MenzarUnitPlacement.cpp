@@ -1,7 +1,5 @@
 #include "window/qt/MenzarUnitPlacement.h"
 
-#include "window/qt/MenzarUnitWindowFrame.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,13 +12,13 @@ constexpr Qt::WindowStates PlacementStates = Qt::WindowMinimized | Qt::WindowMax
 } // namespace
 
 TWidgetPlacement::TWidgetPlacement(QWidget& window, const TBounds& outer)
-    : window_(window), frame_(EffectiveFrame(std::nullopt)) {
+    : window_(window), frame_(EffectiveFrame(std::nullopt)), frameQuestion_(window) {
     Place(outer);
 }
 
 void TWidgetPlacement::AdoptWindowManagerFrame() {
     const TBounds outer = Outer();
-    frame_ = EffectiveFrame(WindowManagerFrame(window_));
+    frame_ = EffectiveFrame(frameQuestion_.Answer());
     window_.setMinimumSize(design::MinimumOuterWidth - frame_.Width(),
                            design::MinimumOuterHeight - frame_.Height());
     Place(outer);

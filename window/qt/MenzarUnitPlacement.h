@@ -8,6 +8,7 @@
 
 #include "app/SettingsStore.h"
 #include "app/WindowPlacement.h"
+#include "window/qt/MenzarUnitWindowFrame.h"
 
 class QWidget;
 
@@ -15,12 +16,13 @@ namespace menzar {
 
 class TWidgetPlacement final : public IPlacementWindow {
 public:
-    // Places the window at these outer bounds.
+    // Places the window at these outer bounds, and asks its window manager for its frame at once,
+    // so that the answer comes while the rest of the window is built.
     TWidgetPlacement(QWidget& window, const TBounds& outer);
 
-    // The window exists now: its frame becomes the one its window manager reports (the designed
-    // difference where none does), and it keeps the outer bounds it had. Asked before the window
-    // is mapped, so that the first frame the user sees is already in place.
+    // The window is about to be mapped: its frame becomes the one its window manager reports (the
+    // designed difference where none does), and it keeps the outer bounds it had. Called before
+    // the window is mapped, so that the first frame the user sees is already in place.
     void AdoptWindowManagerFrame();
 
     // The frame the window is measured with now.
@@ -47,6 +49,7 @@ private:
 
     QWidget& window_;
     TFrameMargins frame_;
+    TFrameQuestion frameQuestion_;
 };
 
 // The primary screen and its available area, in the window's pixels (after any scaling).

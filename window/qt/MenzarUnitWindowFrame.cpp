@@ -57,42 +57,46 @@ bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
 
 } // namespace
 
-std::optional<TFrameMargins> WindowManagerFrame(QWidget& window) {
+TFrameQuestion::TFrameQuestion(QWidget& window) : window_(window) {
     // Other platforms may offer the interface too (offscreen does), without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
         x11->connection() == nullptr)
-        return std::nullopt;
+        return;
     xcb_connection_t* const connection = x11->connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     const std::vector<std::uint32_t> supported =
         Items(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (request == XCB_ATOM_NONE ||
         std::find(supported.begin(), supported.end(), request) == supported.end() ||
         !WindowManagerRuns(connection, root))
-        return std::nullopt;
+        return;
 
-    const auto client = static_cast<xcb_window_t>(window.winId());
+    connection_ = connection;
+    client_ = static_cast<std::uint32_t>(window.winId());
+    extents_ = Atom(connection, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t ask{};
     ask.response_type = XCB_CLIENT_MESSAGE;
     ask.format = 32;
-    ask.window = client;
+    ask.window = client_;
     ask.type = request;
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(connection);
+}
 
+std::optional<TFrameMargins> TFrameQuestion::Answer() const {
+    if (connection_ == nullptr) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
     for (;;) {
         // Left, right, top, bottom, in the display's pixels.
         const std::vector<std::uint32_t> frame =
-            Items(connection, client, extents, XCB_ATOM_CARDINAL);
+            Items(connection_, client_, extents_, XCB_ATOM_CARDINAL);
         if (frame.size() == 4 && std::all_of(frame.begin(), frame.end(),
                                              [](auto side) { return side <= WidestFrame; })) {
-            const qreal ratio = window.devicePixelRatioF();
+            const qreal ratio = window_.devicePixelRatioF();
             const auto logical = [ratio](std::uint32_t pixels) {
                 return qRound(static_cast<qreal>(pixels) / ratio);
             };

@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QByteArray>
+#include <QCompleter>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace menzar {
@@ -146,6 +149,39 @@ TEST_F(WindowLooksTest, TheWindowTakesTheProgramIconOnceShown) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
     EXPECT_EQ(form_->windowIcon().availableSizes(),
               (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+}
+
+// The first picture needs no completion: the family box makes it when it first takes the focus.
+TEST_F(WindowLooksTest, TheFamilyBoxCompletesOnlyOnceItHasHadTheFocus) {
+    ShowWindow();
+    auto& families = Get<TFamilyBox>("ConvFamilies");
+    EXPECT_EQ(families.completer(), nullptr);
+    families.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return families.completer() != nullptr; }));
+    EXPECT_EQ(families.completer()->completionMode(), QCompleter::InlineCompletion);
+    EXPECT_EQ(families.completer()->caseSensitivity(), Qt::CaseInsensitive);
+}
+
+// Drawn from pixels made at build time, the images are still the PNG files' own, bit for bit.
+TEST_F(WindowLooksTest, TheIconsAreTheImageFilesPixels) {
+    // The size and the premultiplied pixels alone; a file's colour space tag is no pixel.
+    const auto pixels = [](const QImage& image) {
+        const QImage words = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return std::pair(words.size(), QByteArray(reinterpret_cast<const char*>(words.constBits()),
+                                                  words.sizeInBytes()));
+    };
+    const auto file = [&](const QString& name) {
+        return pixels(QImage(QStringLiteral(MENZAR_TEST_DATA_DIR "/../../../resources/") + name));
+    };
+    const auto drawn = [&](const QIcon& icon, int size) {
+        return pixels(icon.pixmap(QSize(size, size)).toImage());
+    };
+    ShowWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form_->windowIcon().isNull(); }));
+    for (const int size : {16, 32, 48})
+        EXPECT_EQ(drawn(form_->windowIcon(), size), file(QStringLiteral("menzar-%1.png").arg(size)))
+            << size;
+    EXPECT_EQ(drawn(Get<QToolButton>("ToolButton1").icon(), 24), file(QStringLiteral("help.png")));
 }
 
 TEST_F(WindowLooksTest, TheWindowIsReadAsAFrameByItsTitleAndTheSizeGripByItsName) {
