@@ -18,7 +18,7 @@ TEST(EverydayConvsConcurrency, TurnsFromSeveralThreadsAreMadeOneAtATime) {
     testing::StartCatalogues();
     const TConvFamilyArray documented = ListFamilies();
     constexpr int kThreads = 4;
-    constexpr int kTurns = 200;
+    constexpr int kTurns = 1000;
     std::latch start(kThreads);
     std::atomic<int> failures = 0;
     std::vector<std::thread> threads;

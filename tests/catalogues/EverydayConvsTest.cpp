@@ -264,17 +264,24 @@ TEST_F(EverydayConvs, ARestartedRegistryGetsTheCatalogueAnew) {
     EXPECT_EQ(Snapshot(), before);
 }
 
-// A registration that fails at its last family takes back everything it had added.
+// A registration that fails at its last family takes back everything it had added or shown.
 TEST_F(EverydayConvs, AFailedRegistrationLeavesNothingBehind) {
+    const auto failAtTheLastFamily = [] {
+        const TConvFamily angle = RegisterFamily("Angle");
+        const Texts before = Snapshot();
+        EXPECT_THROW(RegisterEverydayCatalogue(), EConversionError);
+        EXPECT_FALSE(EverydayCatalogueRegistered());
+        EXPECT_EQ(Snapshot(), before);
+        UnregisterFamily(angle);
+        RegisterEverydayCatalogue();
+        EXPECT_EQ(Convert(1, "Angle", "Turns", "Degrees"), 360);
+    };
+    // Shown again after it was turned off, then registered anew in a registry started again.
     UnregisterEverydayCatalogue();
-    const TConvFamily angle = RegisterFamily("Angle");
-    const Texts before = Snapshot();
-    EXPECT_THROW(RegisterEverydayCatalogue(), EConversionError);
-    EXPECT_FALSE(EverydayCatalogueRegistered());
-    EXPECT_EQ(Snapshot(), before);
-    UnregisterFamily(angle);
-    RegisterEverydayCatalogue();
-    EXPECT_EQ(Convert(1, "Angle", "Turns", "Degrees"), 360);
+    failAtTheLastFamily();
+    testing::StopCatalogues();
+    testing::StartCatalogues();
+    failAtTheLastFamily();
 }
 
 } // namespace
