@@ -8,7 +8,7 @@ void TFormSequences::Show(IPlacementWindow& window, const TScreenArea& screen,
                           const std::function<void(const std::string& title)>& setTitle) {
     keyPath_ = SettingsKeyPath(programPath_);
     setTitle(VersionTitle(programPath_));
-    const SettingsStore store(keyPath_, SettingsStore::Mode::Batched);
+    SettingsStore store(keyPath_, SettingsStore::Mode::Batched);
     RestorePlacement(window, false, true, screen, store);
     placementRestored_ = true;
     TSavedValues saved;
@@ -25,7 +25,7 @@ void TFormSequences::Show(IPlacementWindow& window, const TScreenArea& screen,
     }
 }
 
-void TFormSequences::Save(const IPlacementWindow& window, const SettingsStore& store) const {
+void TFormSequences::Save(const IPlacementWindow& window, SettingsStore& store) const {
     if (placementRestored_) SavePlacement(window, store);
     if (settingsRead_) {
         const TSavedValues values = logic_.Saving();

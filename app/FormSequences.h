@@ -15,8 +15,8 @@
 // close request closes it unsaved, so that the window can always be closed.
 
 #include "app/ConverterLogic.h"
+#include "app/SavedPlacement.h"
 #include "app/SettingsStore.h"
-#include "app/WindowPlacement.h"
 
 #include <functional>
 #include <string>
@@ -45,7 +45,7 @@ public:
 
 private:
     // What a close writes now, held in `store`.
-    void Save(const IPlacementWindow& window, const SettingsStore& store) const;
+    void Save(const IPlacementWindow& window, SettingsStore& store) const;
 
     const std::string programPath_;
     TConverterLogic& logic_;

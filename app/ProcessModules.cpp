@@ -1,6 +1,6 @@
 #include "app/ProcessModules.h"
 
-#include "app/SettingsStore.h"
+#include "app/DataFolder.h"
 
 namespace menzar {
 

@@ -1,7 +1,6 @@
 #include "app/SettingsStore.h"
 
 #include "numtext/NumberText.h"
-#include "platform/DocumentsFolder.h"
 #include "platform/ProgramFile.h"
 #include "platform/Registry.h"
 
@@ -20,8 +19,6 @@ constexpr std::string_view kCreateKeyFailed = "Failed to create key %s";
 constexpr std::string_view kSetDataFailed = "Failed to set data for '%s'";
 constexpr std::string_view kGetDataFailed = "Failed to get data for '%s'";
 constexpr std::string_view kInvalidDataType = "Invalid data type for '%s'";
-
-constexpr std::string_view kNoDocumentsFolder = "Could not find My Documents folder location.";
 
 [[noreturn]] void Raise(std::string_view message, std::string_view name,
                         const ERegistryAccess* cause = nullptr) {
@@ -74,36 +71,6 @@ std::optional<RegValue> ReadEntry(const TUserRegistry& registry, const std::stri
     }
 }
 
-// The placement entries kept as integers, with the window's accessors for them.
-struct Extent {
-    std::string_view entry;
-    int (IPlacementWindow::*get)() const;
-    void (IPlacementWindow::*set)(int);
-};
-constexpr Extent kLeft{"Left", &IPlacementWindow::Left, &IPlacementWindow::SetLeft};
-constexpr Extent kTop{"Top", &IPlacementWindow::Top, &IPlacementWindow::SetTop};
-constexpr Extent kWidth{"Width", &IPlacementWindow::Width, &IPlacementWindow::SetWidth};
-constexpr Extent kHeight{"Height", &IPlacementWindow::Height, &IPlacementWindow::SetHeight};
-constexpr std::string_view kVisible = "Visible";
-constexpr std::string_view kWinState = "WinState";
-
-// Applies the saved value, or keeps the current one, made usable by `keep` first.
-void Restore(const SettingsStore& store, const std::string& section, IPlacementWindow& window,
-             const Extent& extent, const std::function<int(std::int32_t)>& keep) {
-    (window.*extent.set)(keep(store.ReadInt(section, extent.entry, (window.*extent.get)())));
-}
-
-#ifdef _WIN32
-constexpr char kFolderSeparator = '\\';
-#else
-constexpr char kFolderSeparator = '/';
-#endif
-
-std::string& DataFolderStorage() {
-    static std::string folder;
-    return folder;
-}
-
 } // namespace
 
 std::string ExeBaseName(std::string_view exePath) {
@@ -137,7 +104,7 @@ SettingsStore::SettingsStore(std::string keyPath, Mode mode)
 
 void SettingsStore::WriteEntry(
     std::string_view section, std::string_view entry,
-    const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) const {
+    const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) {
     const std::string path = SectionPath(section);
     if (mode_ == Mode::Batched) {
         const auto stored = ReadEntry(registry_, path, entry);
@@ -215,8 +182,7 @@ bool SettingsStore::ReadFlag(std::string_view section, std::string_view entry,
     return ReadInt(section, entry, defaultValue ? 1 : 0) != 0;
 }
 
-void SettingsStore::WriteInt(std::string_view section, std::string_view entry,
-                             std::int32_t value) const {
+void SettingsStore::WriteInt(std::string_view section, std::string_view entry, std::int32_t value) {
     WriteEntry(section, entry, [&](const std::optional<RegValue>& stored) {
         if (stored && stored->kind == RegKind::Sz) return TextValue(entry, std::to_string(value));
         return RegValue{std::string(entry), RegKind::Dword,
@@ -225,72 +191,13 @@ void SettingsStore::WriteInt(std::string_view section, std::string_view entry,
 }
 
 void SettingsStore::WriteText(std::string_view section, std::string_view entry,
-                              std::string_view value) const {
+                              std::string_view value) {
     WriteEntry(section, entry,
                [&](const std::optional<RegValue>&) { return TextValue(entry, value); });
 }
 
-void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, bool value) const {
+void SettingsStore::WriteFlag(std::string_view section, std::string_view entry, bool value) {
     WriteText(section, entry, value ? "1" : "0");
-}
-
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
-                      const TScreenArea& screen, std::string_view keyPath) {
-    RestorePlacement(window, readVisible, readSize, screen, SettingsStore{std::string(keyPath)});
-}
-
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
-                      const TScreenArea& screen, const SettingsStore& store) {
-    const std::string section = window.Name();
-    Restore(store, section, window, kLeft,
-            [&](std::int32_t left) { return KeptOnScreen(left, screen.Width); });
-    Restore(store, section, window, kTop, [&](std::int32_t top) {
-        return TitleBarOnScreen(KeptOnScreen(top, screen.Height), window.TitleBarHeight(),
-                                screen.Height);
-    });
-    if (readSize) {
-        Restore(store, section, window, kWidth, [&](std::int32_t width) {
-            return ClampedExtent(width, design::MinimumOuterWidth, screen.Available.Width);
-        });
-        Restore(store, section, window, kHeight, [&](std::int32_t height) {
-            return ClampedExtent(height, design::MinimumOuterHeight, screen.Available.Height);
-        });
-    }
-    if (readVisible) window.SetVisible(store.ReadFlag(section, kVisible, false));
-    const int state = store.ReadInt(section, kWinState, static_cast<int>(window.State()));
-    window.SetState(state == static_cast<int>(WindowState::Maximized) ? WindowState::Maximized
-                                                                      : WindowState::Normal);
-}
-
-void SavePlacement(const IPlacementWindow& window, std::string_view keyPath) {
-    SavePlacement(window, SettingsStore{std::string(keyPath)});
-}
-
-void SavePlacement(const IPlacementWindow& window, const SettingsStore& store) {
-    const std::string section = window.Name();
-    for (const Extent* extent : {&kLeft, &kTop, &kWidth, &kHeight})
-        store.WriteInt(section, extent->entry, (window.*extent->get)());
-    store.WriteFlag(section, kVisible, window.Visible());
-    store.WriteInt(section, kWinState, static_cast<int>(window.State()));
-}
-
-void PrepareDataFolder() {
-    const auto documents = DocumentsFolder();
-    if (!documents) throw Exception(std::string(kNoDocumentsFolder));
-    const std::string exe = RunningProgramPath();
-    // <documents>/Korvane/<base name>/, never doubling a separator.
-    std::string folder = *documents;
-    for (const std::string& part : {std::string("Korvane"), ExeBaseName(exe)}) {
-        if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
-        folder += part;
-    }
-    if (!folder.ends_with(kFolderSeparator)) folder += kFolderSeparator;
-    DataFolderStorage() =
-        CreatePrivateFolders(folder) ? folder : exe.substr(0, exe.rfind(kFolderSeparator) + 1);
-}
-
-const std::string& DataFolder() {
-    return DataFolderStorage();
 }
 
 } // namespace menzar

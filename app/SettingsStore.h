@@ -1,7 +1,7 @@
 #pragma once
 // The converter's per-user state between runs: a typed store of named entries grouped in sections
-// under the program's key of the user's registry (platform/Registry.h), the placement of
-// a window kept in it, and the per-user data folder.
+// under the program's key of the user's registry (platform/Registry.h). A window's placement kept
+// in it is app/SavedPlacement.h; the per-user data folder is app/DataFolder.h.
 //
 // Entry kinds as stored:
 //   integer  REG_DWORD (the 32-bit two's complement); an entry that already is a REG_SZ stays one,
@@ -19,7 +19,6 @@
 // Nothing is cached: each read and write goes to the user's registry (on Linux the hive file, whose
 // place comes from the environment, HOME and XDG_CONFIG_HOME, at that moment).
 
-#include "app/WindowPlacement.h"
 #include "platform/Exception.h"
 #include "platform/Registry.h"
 
@@ -100,81 +99,24 @@ public:
     // Writes reach the registry before they return. They raise ERegistryException "Failed to
     // create key <section>" when the section cannot be created and "Failed to set data for
     // '<entry>'" when the entry cannot be written; the hive file then stays as it was.
-    void WriteInt(std::string_view section, std::string_view entry, std::int32_t value) const;
-    void WriteText(std::string_view section, std::string_view entry, std::string_view value) const;
-    void WriteFlag(std::string_view section, std::string_view entry, bool value) const;
+    void WriteInt(std::string_view section, std::string_view entry, std::int32_t value);
+    void WriteText(std::string_view section, std::string_view entry, std::string_view value);
+    void WriteFlag(std::string_view section, std::string_view entry, bool value);
 
 private:
     std::string SectionPath(std::string_view section) const;
     // Writes the entry as `valueFor` makes it from the entry as stored (none when missing).
-    void WriteEntry(
-        std::string_view section, std::string_view entry,
-        const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor) const;
+    void WriteEntry(std::string_view section, std::string_view entry,
+                    const std::function<RegValue(const std::optional<RegValue>& stored)>& valueFor);
 
     std::string keyPath_;
     Mode mode_;
     TUserRegistry registry_;
     // A batched store's writes until Commit, and the message of its failure: that of the first
     // held write that changes what the store read (else of the first held write).
-    mutable std::vector<RegWrite> held_;
-    mutable std::string commitFailure_;
-    mutable bool changes_ = false;
+    std::vector<RegWrite> held_;
+    std::string commitFailure_;
+    bool changes_ = false;
 };
-
-enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
-
-// What the placement operations need of a window: its name and its placement in screen pixels,
-// each readable and settable. Left and Top are the frame's corner, Width and Height the outer
-// size; a maximized or minimized window gives the bounds it has when normal.
-class IPlacementWindow {
-public:
-    virtual ~IPlacementWindow() = default;
-    virtual std::string Name() const = 0;
-    virtual int Left() const = 0;
-    virtual void SetLeft(int left) = 0;
-    virtual int Top() const = 0;
-    virtual void SetTop(int top) = 0;
-    virtual int Width() const = 0;
-    virtual void SetWidth(int width) = 0;
-    virtual int Height() const = 0;
-    virtual void SetHeight(int height) = 0;
-    virtual bool Visible() const = 0;
-    virtual void SetVisible(bool visible) = 0;
-    virtual WindowState State() const = 0;
-    virtual void SetState(WindowState state) = 0;
-    // The height of the frame above the client area (0 where nothing draws a frame).
-    virtual int TitleBarHeight() const = 0;
-};
-
-// Reads the section named after the window in the store at `keyPath` and applies, in this order:
-// "Left", "Top", then if `readSize` "Width" and "Height", then if `readVisible` the flag
-// "Visible" (default false) - each defaulting to the window's current value. Each is kept usable
-// as it is applied (app/WindowPlacement.h): the edges within the screen's reach (below 0 becomes
-// 0, beyond the screen's extent - 100 becomes extent - 200) and the top edge so that the whole
-// title bar is on the screen, the sizes within the available area and at least 300 x 300. Then
-// "WinState" is applied: maximized stays maximized, and minimized (a window the user could not
-// find) or a value outside 0-2 is applied as Normal. A failure raises ERegistryException and
-// leaves what was applied so far.
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
-                      const TScreenArea& screen, std::string_view keyPath);
-// The same through an open store.
-void RestorePlacement(IPlacementWindow& window, bool readVisible, bool readSize,
-                      const TScreenArea& screen, const SettingsStore& store);
-
-// Writes the window's current "Left", "Top", "Width", "Height", "Visible" (flag) and "WinState"
-// (0 normal, 1 minimized, 2 maximized), in this order, to the section named after the window.
-void SavePlacement(const IPlacementWindow& window, std::string_view keyPath);
-// The same through an open store.
-void SavePlacement(const IPlacementWindow& window, const SettingsStore& store);
-
-// Sets DataFolder() to <documents folder>/Korvane/<ExeBaseName of the running executable>/,
-// creating it and its missing parents (private to the user) when missing; when it cannot be
-// created, to the running executable's folder. Raises Exception "Could not find My Documents
-// folder location." when no documents folder can be determined (no home folder).
-void PrepareDataFolder();
-
-// The per-user data folder, ending in the system's folder separator ("/"; "\\" on Windows); empty
-// before PrepareDataFolder has run.
-const std::string& DataFolder();
 
 } // namespace menzar

@@ -5,6 +5,7 @@
 // store's plain operations make them. The hive lives in a fresh home folder on the disk that
 // holds the temporary folder.
 
+#include "app/SavedPlacement.h"
 #include "app/SettingsStore.h"
 #include "tests/app/PlainWindow.h"
 #include "tests/platform/TempHome.h"
@@ -23,7 +24,7 @@ test::TPlainWindow MovedWindow() {
 }
 
 void Save(const IPlacementWindow& window, int family, const std::string& value,
-          const SettingsStore& store) {
+          SettingsStore& store) {
     SavePlacement(window, store);
     store.WriteInt("Settings", "ConvFamily", family);
     store.WriteText("Settings", "ConvValue", value);
@@ -37,7 +38,8 @@ void BatchedClose(const IPlacementWindow& window, int family, const std::string&
 }
 
 void DirectClose(const IPlacementWindow& window, int family, const std::string& value) {
-    Save(window, family, value, SettingsStore(kKey));
+    SettingsStore store(kKey);
+    Save(window, family, value, store);
 }
 
 template <void (*close)(const IPlacementWindow&, int, const std::string&)>

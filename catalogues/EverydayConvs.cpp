@@ -8,6 +8,7 @@
 #include "registry/ConvUtils.h"
 
 #include <iterator>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -245,8 +246,11 @@ constexpr TStep Steps[] = {
              .Called("arcsec|arcsecond|second of arc|seconds of arc")), // 1 / 3600
 };
 
-// What the registration added, for the unregistration: the units put into engineering families,
-// and the catalogue's own families (whose units go with them).
+// What the first registration added, hidden and shown again by the later ones: the units put into
+// engineering families, and the catalogue's own families (whose units are hidden with them).
+// Guarded by `stateLock`, so that the catalogue is turned on and off whole also from several
+// threads.
+std::mutex stateLock;
 std::vector<TConvType> addedTypes;
 std::vector<TConvFamily> ownFamilies;
 bool registered = false;
@@ -270,26 +274,73 @@ void RegisterSteps() {
     }
 }
 
-} // namespace
-
-void RegisterEverydayCatalogue() {
-    if (registered) return;
-    try {
-        RegisterSteps();
-    } catch (...) {
-        UnregisterEverydayCatalogue();
-        throw;
-    }
-    registered = true;
+void HideAll() {
+    for (TConvType type : addedTypes)
+        HideType(type);
+    for (TConvFamily family : ownFamilies)
+        HideFamily(family);
 }
 
-void UnregisterEverydayCatalogue() {
+// Removes what this registration added; an earlier one's hidden records are not touched, since
+// after a restart of the registry their handles may name other units.
+void RemoveAll() {
     for (TConvType type : addedTypes)
         UnregisterType(type);
     for (TConvFamily family : ownFamilies)
         UnregisterFamily(family);
     addedTypes.clear();
     ownFamilies.clear();
+}
+
+// Shows what an earlier registration hid. False when the registry no longer holds all of it (it
+// was restarted, or an engineering family went); what it showed is then hidden again, as on a
+// failure.
+bool ShowAll() {
+    std::size_t types = 0;
+    std::size_t families = 0;
+    const auto hideShown = [&] {
+        for (std::size_t i = 0; i < types; ++i)
+            HideType(addedTypes[i]);
+        for (std::size_t i = 0; i < families; ++i)
+            HideFamily(ownFamilies[i]);
+    };
+    try {
+        while (types < addedTypes.size() && ShowType(addedTypes[types]))
+            ++types;
+        if (types == addedTypes.size())
+            while (families < ownFamilies.size() && ShowFamily(ownFamilies[families]))
+                ++families;
+    } catch (...) {
+        hideShown();
+        throw;
+    }
+    if (types == addedTypes.size() && families == ownFamilies.size()) return true;
+    hideShown();
+    return false;
+}
+
+} // namespace
+
+void RegisterEverydayCatalogue() {
+    const std::lock_guard guard(stateLock);
+    if (registered) return;
+    if (addedTypes.empty() || !ShowAll()) {
+        addedTypes.clear();
+        ownFamilies.clear();
+        try {
+            RegisterSteps();
+        } catch (...) {
+            RemoveAll();
+            throw;
+        }
+    }
+    registered = true;
+}
+
+void UnregisterEverydayCatalogue() {
+    const std::lock_guard guard(stateLock);
+    if (!registered) return;
+    HideAll();
     registered = false;
 }
 
@@ -307,6 +358,7 @@ std::vector<TDeclaration> EverydayDeclarations() {
 }
 
 bool EverydayCatalogueRegistered() {
+    const std::lock_guard guard(stateLock);
     return registered;
 }
 

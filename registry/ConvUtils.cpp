@@ -25,6 +25,13 @@ struct Registry {
     RecordIndex<TConvFamilyInfo> familyIndex;
     HandleTable<TConvTypeInfo> types;
     std::map<TConvFamily, RecordIndex<TConvTypeInfo>> typesOf; // by the types' Family
+    // Hidden records, out of the tables and indexes, in the slots their handles keep.
+    struct HiddenFamily {
+        std::unique_ptr<TConvFamilyInfo> info;
+        std::vector<std::unique_ptr<TConvTypeInfo>> types; // hidden with it
+    };
+    std::map<TConvFamily, HiddenFamily> hiddenFamilies;              // under the family lock
+    std::map<TConvType, std::unique_ptr<TConvTypeInfo>> hiddenTypes; // alone; under the type lock
 };
 
 std::unique_ptr<Registry> theRegistry;
@@ -146,31 +153,125 @@ void RaiseDuplicateType(TConvFamily family, std::string_view description) {
 void UnregisterFamily(TConvFamily family) {
     Registry& reg = Reg();
     WriteGuard familyGuard(reg.familyLock);
-    TConvFamilyInfo* info = reg.families.At(family);
-    if (info == nullptr) return;
     {
         WriteGuard typeGuard(reg.typeLock);
-        // The family's index names exactly the types whose Family is this one.
+        // The family's index names exactly the shown types whose Family is this one.
         const auto found = reg.typesOf.find(family);
         if (found != reg.typesOf.end()) {
             for (const TConvType type : found->second.HandlesInRegistrationOrder())
                 reg.types.Remove(type);
             reg.typesOf.erase(found);
         }
+        std::erase_if(reg.hiddenTypes,
+                      [&](const auto& hidden) { return hidden.second->Family() == family; });
     }
-    reg.familyIndex.Erase(*info);
-    reg.families.Remove(family);
+    reg.hiddenFamilies.erase(family);
+    if (TConvFamilyInfo* info = reg.families.At(family)) {
+        reg.familyIndex.Erase(*info);
+        reg.families.Remove(family);
+    }
 }
+
+namespace {
+
+// Takes a shown type out of its family's index. Under the type lock.
+void EraseFromFamily(Registry& reg, TConvTypeInfo& info) noexcept {
+    const auto family = reg.typesOf.find(info.Family());
+    family->second.Erase(info);
+    if (family->second.Empty()) reg.typesOf.erase(family);
+}
+
+} // namespace
 
 void UnregisterType(TConvType type) {
     Registry& reg = Reg();
     WriteGuard guard(reg.typeLock);
+    reg.hiddenTypes.erase(type);
     TConvTypeInfo* info = reg.types.At(type);
     if (info == nullptr) return;
-    const auto family = reg.typesOf.find(info->Family());
-    family->second.Erase(*info);
-    if (family->second.Empty()) reg.typesOf.erase(family);
+    EraseFromFamily(reg, *info);
     reg.types.Remove(type);
+}
+
+void HideFamily(TConvFamily family) {
+    Registry& reg = Reg();
+    WriteGuard familyGuard(reg.familyLock);
+    TConvFamilyInfo* info = reg.families.At(family);
+    if (info == nullptr) return;
+    WriteGuard typeGuard(reg.typeLock);
+    const auto found = reg.typesOf.find(family);
+    const TConvTypeArray types =
+        found != reg.typesOf.end() ? found->second.HandlesInRegistrationOrder() : TConvTypeArray{};
+    // Everything that can fail first, so that the family is hidden whole or not at all.
+    Registry::HiddenFamily hidden;
+    hidden.types.reserve(types.size());
+    auto& slot = reg.hiddenFamilies[family];
+    for (const TConvType type : types)
+        hidden.types.push_back(reg.types.Take(type));
+    if (found != reg.typesOf.end()) reg.typesOf.erase(found);
+    reg.familyIndex.Erase(*info);
+    hidden.info = reg.families.Take(family);
+    slot = std::move(hidden);
+}
+
+void HideType(TConvType type) {
+    Registry& reg = Reg();
+    WriteGuard guard(reg.typeLock);
+    TConvTypeInfo* info = reg.types.At(type);
+    if (info == nullptr) return;
+    auto& slot = reg.hiddenTypes[type]; // the one step that can fail
+    EraseFromFamily(reg, *info);
+    slot = reg.types.Take(type);
+}
+
+bool ShowFamily(TConvFamily family) {
+    Registry& reg = Reg();
+    WriteGuard familyGuard(reg.familyLock);
+    const auto found = reg.hiddenFamilies.find(family);
+    if (found == reg.hiddenFamilies.end()) return false;
+    Registry::HiddenFamily& hidden = found->second;
+    TConvFamily existing = IllegalFamily;
+    if (FindFamily(hidden.info->Description(), existing))
+        throw EConversionError(Format(msg::DuplicateFamily, {hidden.info->Description()}));
+    {
+        WriteGuard typeGuard(reg.typeLock);
+        // A hidden family takes no types, so it has no index while hidden.
+        RecordIndex<TConvTypeInfo> index;
+        for (const auto& type : hidden.types)
+            index.Insert(*type);
+        reg.familyIndex.Insert(*hidden.info);
+        if (!index.Empty()) {
+            try {
+                reg.typesOf.emplace(family, std::move(index));
+            } catch (...) {
+                reg.familyIndex.Erase(*hidden.info);
+                throw;
+            }
+        }
+        for (auto& type : hidden.types)
+            reg.types.PutBack(type);
+    }
+    reg.families.PutBack(hidden.info);
+    reg.hiddenFamilies.erase(found);
+    return true;
+}
+
+bool ShowType(TConvType type) {
+    Registry& reg = Reg();
+    // Family lock first, as everywhere: the type's family stays shown while the type joins it.
+    ReadGuard familyGuard(reg.familyLock);
+    WriteGuard typeGuard(reg.typeLock);
+    const auto found = reg.hiddenTypes.find(type);
+    if (found == reg.hiddenTypes.end()) return false;
+    TConvTypeInfo& info = *found->second;
+    if (reg.families.At(info.Family()) == nullptr) return false;
+    TConvType existing = IllegalType;
+    if (FindType(info.Family(), info.Description(), existing))
+        RaiseDuplicateType(info.Family(), info.Description());
+    reg.typesOf[info.Family()].Insert(info);
+    reg.types.PutBack(found->second);
+    reg.hiddenTypes.erase(found);
+    return true;
 }
 
 void ClearRegistry() {
@@ -178,9 +279,11 @@ void ClearRegistry() {
     {
         WriteGuard guard(reg.typeLock);
         reg.typesOf.clear();
+        reg.hiddenTypes.clear();
         reg.types.Clear();
     }
     WriteGuard guard(reg.familyLock);
+    reg.hiddenFamilies.clear();
     reg.familyIndex.Clear();
     reg.families.Clear();
 }

@@ -132,11 +132,28 @@ TConvType RegisterFormulaType(TConvFamily family, std::string_view description,
 // Raises EConversionError "Conversion type (%s) already registered in %s".
 [[noreturn]] void RaiseDuplicateType(TConvFamily family, std::string_view description);
 
-// Removes the family and every type of it (also types another catalogue added). Unknown: no-op.
+// Removes the family and every type of it (also types another catalogue added), shown or hidden.
+// Unknown: no-op.
 void UnregisterFamily(TConvFamily family);
-// Removes one type from its family; its handle is not given again. Unknown: no-op.
+// Removes one type from its family, shown or hidden; its handle is not given again. Unknown: no-op.
 void UnregisterType(TConvType type);
-// Destroys every record; the counters stay where they are.
+
+// A hidden family or type is out of every list, look-up and conversion, as if unregistered, but
+// keeps its record and its handle, so that showing it again gives back the same unit under the same
+// handle: a catalogue turned off and on spends no handles. A family is hidden with all its types;
+// a type can be hidden alone. A hidden family takes no new types, and a registration of its
+// description (or, into a family, of a hidden type's description) succeeds meanwhile. Hiding what
+// is not shown does nothing.
+void HideFamily(TConvFamily family);
+void HideType(TConvType type);
+// Shows the hidden family with the types hidden with it, or the hidden type in its family, and
+// returns true; false when nothing of that handle is hidden or the type's family is not shown (it
+// stays hidden). Raises "Conversion family (%s) already registered" or "Conversion type (%s)
+// already registered in %s" when one of that description was registered meanwhile; it stays
+// hidden.
+bool ShowFamily(TConvFamily family);
+bool ShowType(TConvType type);
+// Destroys every record, hidden ones too; the counters stay where they are.
 void ClearRegistry();
 
 TConvFamilyArray ListFamilies();              // registration order

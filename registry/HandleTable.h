@@ -39,6 +39,17 @@ public:
         last_ = handle;
     }
 
+    // Takes the record out of its slot, leaving the slot empty and allotted to it: nothing else
+    // is ever stored there, so PutBack can return it under its handle. nullptr when none.
+    std::unique_ptr<Record> Take(Handle handle) noexcept {
+        return handle < slots_.size() ? std::move(slots_[handle]) : nullptr;
+    }
+
+    // Returns a record taken from this table since its last Clear to its slot.
+    void PutBack(std::unique_ptr<Record>& record) noexcept {
+        slots_[record->Handle()] = std::move(record);
+    }
+
     // Empties the handle's slot and destroys its record, if any.
     void Remove(Handle handle) noexcept {
         if (handle < slots_.size()) slots_[handle].reset();

@@ -2,7 +2,7 @@
 // A window that is nothing but its placement, for the settings tests and benchmarks: it keeps what
 // is applied to it and has no frame.
 
-#include "app/SettingsStore.h"
+#include "app/SavedPlacement.h"
 
 #include <string>
 
@@ -20,14 +20,13 @@ public:
     WindowState state = WindowState::Normal;
 
     std::string Name() const override { return "Form1"; }
-    int Left() const override { return left; }
-    void SetLeft(int v) override { left = v; }
-    int Top() const override { return top; }
-    void SetTop(int v) override { top = v; }
-    int Width() const override { return width; }
-    void SetWidth(int v) override { width = v; }
-    int Height() const override { return height; }
-    void SetHeight(int v) override { height = v; }
+    TBounds Bounds() const override { return {left, top, width, height}; }
+    void SetBounds(const TBounds& v) override {
+        left = v.Left;
+        top = v.Top;
+        width = v.Width;
+        height = v.Height;
+    }
     bool Visible() const override { return visible; }
     void SetVisible(bool v) override { visible = v; }
     WindowState State() const override { return state; }

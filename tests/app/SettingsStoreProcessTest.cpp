@@ -2,6 +2,7 @@
 
 #include "app/SettingsStore.h"
 
+#include "app/DataFolder.h"
 #include "platform/linux/RegistryHive.h"
 #include "tests/platform/TempHome.h"
 
@@ -48,7 +49,7 @@ int ExitCode(pid_t pid) {
 class SettingsStoreProcess : public ::testing::Test {
 protected:
     test::TempHome temp;
-    const SettingsStore store{kKey};
+    SettingsStore store{kKey};
 };
 
 TEST_F(SettingsStoreProcess, TwoProgramsWritingAtOnceLoseNothing) {

@@ -1,5 +1,7 @@
 #include "app/SettingsStore.h"
 
+#include "app/DataFolder.h"
+#include "app/SavedPlacement.h"
 #include "platform/linux/RegistryHive.h"
 #include "tests/platform/TempHome.h"
 
@@ -28,37 +30,37 @@ const TScreenArea kScreen{1920, 1080, {0, 0, 1920, 1040}};
 // A window that records every change made to it, in order.
 class RecordingWindow : public IPlacementWindow {
 public:
-    int left = 100, top = 50, width = 400, height = 300;
+    TBounds bounds{100, 50, 400, 300};
     bool visible = true;
     WindowState state = WindowState::Normal;
     int titleBar = 20;
     std::vector<std::string> changes;
 
     std::string Name() const override { return "Form1"; }
-    int Left() const override { return left; }
-    void SetLeft(int v) override { Record("Left", left = v); }
-    int Top() const override { return top; }
-    void SetTop(int v) override { Record("Top", top = v); }
-    int Width() const override { return width; }
-    void SetWidth(int v) override { Record("Width", width = v); }
-    int Height() const override { return height; }
-    void SetHeight(int v) override { Record("Height", height = v); }
+    TBounds Bounds() const override { return bounds; }
+    void SetBounds(const TBounds& v) override {
+        bounds = v;
+        Record("Bounds", std::to_string(v.Left) + "," + std::to_string(v.Top) + " " +
+                             std::to_string(v.Width) + "x" + std::to_string(v.Height));
+    }
     bool Visible() const override { return visible; }
-    void SetVisible(bool v) override { Record("Visible", visible = v); }
+    void SetVisible(bool v) override { Record("Visible", std::to_string(visible = v)); }
     WindowState State() const override { return state; }
-    void SetState(WindowState v) override { Record("State", static_cast<int>(state = v)); }
+    void SetState(WindowState v) override {
+        Record("State", std::to_string(static_cast<int>(state = v)));
+    }
     int TitleBarHeight() const override { return titleBar; }
 
 private:
-    void Record(const std::string& what, int value) {
-        changes.push_back(what + "=" + std::to_string(value));
+    void Record(const std::string& what, const std::string& value) {
+        changes.push_back(what + "=" + value);
     }
 };
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
     test::TempHome temp;
-    const SettingsStore store{kKey};
+    SettingsStore store{kKey};
 
     // Stores a value as it is, of any kind, as a user editing the registry could.
     void Plant(const std::string& section, const RegValue& value) const {
@@ -108,7 +110,7 @@ TEST(SettingsKey, IsNamedAfterTheExecutable) {
 }
 
 TEST_F(SettingsStoreTest, AProgramNamedWithControlCharactersSavesItsSettings) {
-    const SettingsStore named(SettingsKeyPath("/opt/new\nline"));
+    SettingsStore named(SettingsKeyPath("/opt/new\nline"));
     named.WriteInt("Settings", "ConvFamily", 4);
     EXPECT_EQ(named.ReadInt("Settings", "ConvFamily", 0), 4);
 }
@@ -144,9 +146,13 @@ TEST_F(SettingsStoreTest, FirstRunReadsDefaultsThenCreatesEveryEntryWithItsKind)
         std::vector<std::string> changes;
     };
     const std::vector<Row> rows = {
-        {false, {"Left=100", "Top=50", "Width=400", "Height=300", "State=0"}},
+        {false,
+         {"Bounds=100,50 400x300", "Bounds=100,50 400x300", "Bounds=100,50 400x300",
+          "Bounds=100,50 400x300", "State=0"}},
         // A missing "Visible" reads as false: the shown window is hidden.
-        {true, {"Left=100", "Top=50", "Width=400", "Height=300", "Visible=0", "State=0"}},
+        {true,
+         {"Bounds=100,50 400x300", "Bounds=100,50 400x300", "Bounds=100,50 400x300",
+          "Bounds=100,50 400x300", "Visible=0", "State=0"}},
     };
     for (const Row& row : rows) {
         RecordingWindow window;
@@ -190,9 +196,9 @@ TEST_F(SettingsStoreTest, RestoringKeepsTheWindowOnTheScreen) {
         PlantDword("Form1", "Top", row.top);
         RecordingWindow window;
         RestorePlacement(window, false, true, kScreen, kKey);
-        EXPECT_EQ(window.left, row.expectedLeft) << row.left;
-        EXPECT_EQ(window.top, row.expectedTop) << row.top;
-        EXPECT_EQ(window.width, 400);
+        EXPECT_EQ(window.bounds.Left, row.expectedLeft) << row.left;
+        EXPECT_EQ(window.bounds.Top, row.expectedTop) << row.top;
+        EXPECT_EQ(window.bounds.Width, 400);
     }
 }
 
@@ -212,14 +218,14 @@ TEST_F(SettingsStoreTest, RestoredSizesStayWithinTheAvailableAreaAndTheMinimum) 
         PlantDword("Form1", "Height", row.height);
         RecordingWindow window;
         RestorePlacement(window, false, true, kScreen, kKey);
-        EXPECT_EQ(window.width, row.expectedWidth) << row.width;
-        EXPECT_EQ(window.height, row.expectedHeight) << row.height;
+        EXPECT_EQ(window.bounds.Width, row.expectedWidth) << row.width;
+        EXPECT_EQ(window.bounds.Height, row.expectedHeight) << row.height;
     }
     // A screen smaller than the minimum still gets the minimum.
     RecordingWindow window;
     RestorePlacement(window, false, true, {250, 200, {0, 0, 250, 200}}, kKey);
-    EXPECT_EQ(window.width, 300);
-    EXPECT_EQ(window.height, 300);
+    EXPECT_EQ(window.bounds.Width, 300);
+    EXPECT_EQ(window.bounds.Height, 300);
 }
 
 TEST_F(SettingsStoreTest, TheWholeTitleBarStaysOnTheScreen) {
@@ -238,7 +244,7 @@ TEST_F(SettingsStoreTest, TheWholeTitleBarStaysOnTheScreen) {
         window.titleBar = row.titleBar;
         RestorePlacement(window, false, false,
                          {1920, row.screenHeight, {0, 0, 1920, row.screenHeight}}, kKey);
-        EXPECT_EQ(window.top, row.expectedTop) << row.top;
+        EXPECT_EQ(window.bounds.Top, row.expectedTop) << row.top;
     }
 }
 
@@ -254,9 +260,15 @@ TEST_F(SettingsStoreTest, RestoreReadsAndAppliesInItsOrder) {
         std::vector<std::string> changes;
     };
     const std::vector<Row> rows = {
-        {false, true, {"Left=0", "Top=880", "Width=640", "Height=480", "State=2"}},
-        {true, true, {"Left=0", "Top=880", "Width=640", "Height=480", "Visible=0", "State=2"}},
-        {true, false, {"Left=0", "Top=880", "Visible=0", "State=2"}},
+        {false,
+         true,
+         {"Bounds=0,50 400x300", "Bounds=0,880 400x300", "Bounds=0,880 640x300",
+          "Bounds=0,880 640x480", "State=2"}},
+        {true,
+         true,
+         {"Bounds=0,50 400x300", "Bounds=0,880 400x300", "Bounds=0,880 640x300",
+          "Bounds=0,880 640x480", "Visible=0", "State=2"}},
+        {true, false, {"Bounds=0,50 400x300", "Bounds=0,880 400x300", "Visible=0", "State=2"}},
     };
     for (const Row& row : rows) {
         RecordingWindow window;
@@ -269,7 +281,9 @@ TEST_F(SettingsStoreTest, RestoreReadsAndAppliesInItsOrder) {
     RecordingWindow window;
     EXPECT_EQ(MessageOf([&] { RestorePlacement(window, true, true, kScreen, kKey); }),
               "Failed to get data for 'Height'");
-    EXPECT_EQ(window.changes, (std::vector<std::string>{"Left=0", "Top=880", "Width=640"}));
+    EXPECT_EQ(window.changes,
+              (std::vector<std::string>{"Bounds=0,50 400x300", "Bounds=0,880 400x300",
+                                        "Bounds=0,880 640x300"}));
 }
 
 // A window saved minimized starts normal: on a desktop without a panel it could not be found.
@@ -289,7 +303,7 @@ TEST_F(SettingsStoreTest, OnlyAMaximizedWindowStartsInAnotherStateThanNormal) {
 
 TEST_F(SettingsStoreTest, SaveWritesTheCurrentPlacementInItsOrder) {
     RecordingWindow window;
-    window.left = -8;
+    window.bounds.Left = -8;
     window.visible = false;
     window.state = WindowState::Minimized;
     SavePlacement(window, kKey);
@@ -500,7 +514,7 @@ TEST_F(SettingsStoreTest, AnUnwritableHiveRaisesTheMessagesAndKeepsTheOldFile) {
 TEST_F(SettingsStoreTest, AHiveThatCannotBeReadFailsTheRead) {
     fs::remove(temp.Hive());
     fs::create_symlink("registry.reg", temp.Hive());
-    const SettingsStore blocked(kKey);
+    SettingsStore blocked(kKey);
     EXPECT_EQ(MessageOf([&] { blocked.ReadInt("Settings", "ConvFamily", 0); }),
               "Failed to get data for 'ConvFamily'");
     EXPECT_EQ(MessageOf([&] { blocked.WriteInt("Settings", "ConvFamily", 0); }),

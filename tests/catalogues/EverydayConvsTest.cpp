@@ -216,29 +216,72 @@ TEST_F(EverydayConvs, RegisteringTwiceIsHarmless) {
     EXPECT_EQ(Snapshot(), documented);
 }
 
-TEST_F(EverydayConvs, ALaterRegistrationGetsNewHandlesAndWorks) {
+TEST_F(EverydayConvs, ALaterRegistrationKeepsItsHandlesAndWorks) {
     const TConvFamily force = FamilyNamed("Force");
     const TConvType mph = TypeNamed("Velocity", "mph");
+    const Texts registered = Snapshot();
     UnregisterEverydayCatalogue();
-    RegisterEverydayCatalogue();
-    EXPECT_GT(FamilyNamed("Force"), force);
-    EXPECT_GT(TypeNamed("Velocity", "mph"), mph);
     EXPECT_EQ(LookupType(mph), nullptr);
+    EXPECT_EQ(LookupFamily(force), nullptr);
+    RegisterEverydayCatalogue();
+    EXPECT_EQ(Snapshot(), registered);
+    EXPECT_EQ(FamilyNamed("Force"), force);
+    EXPECT_EQ(TypeNamed("Velocity", "mph"), mph);
     ExpectConversions("Velocity", {{60, "mph", "km/h", 96.56063999999999}});
     EXPECT_EQ(Convert(1, "Force", "kN", "N"), 1000);
 }
 
-// A registration that fails at its last family takes back everything it had added.
-TEST_F(EverydayConvs, AFailedRegistrationLeavesNothingBehind) {
-    UnregisterEverydayCatalogue();
-    const TConvFamily angle = RegisterFamily("Angle");
+// Each turn on and off once spent some 47 of the 65 535 type handles; now none: the next
+// registration of anything gets the handle it would have got before the turns.
+TEST_F(EverydayConvs, TurningItOnAndOffSpendsNoHandles) {
+    const Texts registered = Snapshot();
+    const TConvFamily family = RegisterFamily("Probe");
+    const TConvType type = RegisterFactorType(family, "probe", 1);
+    for (int turn = 0; turn < 2000; ++turn) {
+        UnregisterEverydayCatalogue();
+        RegisterEverydayCatalogue();
+    }
+    EXPECT_EQ(RegisterFamily("Probe 2"), family + 1);
+    EXPECT_EQ(RegisterFactorType(family, "probe 2", 1), type + 1);
+    UnregisterFamily(family);
+    UnregisterFamily(family + 1);
+    EXPECT_EQ(Snapshot(), registered);
+}
+
+// A registry started again holds nothing of the hidden units: the catalogue registers anew there,
+// leaving alone the units that now have the handles its hidden ones had.
+TEST_F(EverydayConvs, ARestartedRegistryGetsTheCatalogueAnew) {
+    testing::StopCatalogues();
+    testing::StartCatalogues();
+    const TConvFamily other = RegisterFamily("Other");
+    for (int i = 0; i < 60; ++i)
+        RegisterFactorType(other, "u" + std::to_string(i), 1);
     const Texts before = Snapshot();
-    EXPECT_THROW(RegisterEverydayCatalogue(), EConversionError);
-    EXPECT_FALSE(EverydayCatalogueRegistered());
-    EXPECT_EQ(Snapshot(), before);
-    UnregisterFamily(angle);
     RegisterEverydayCatalogue();
-    EXPECT_EQ(Convert(1, "Angle", "Turns", "Degrees"), 360);
+    EXPECT_EQ(ListFamilies().size(), 25u);
+    ExpectConversions("Velocity", {{60, "mph", "km/h", 96.56063999999999}});
+    UnregisterEverydayCatalogue();
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// A registration that fails at its last family takes back everything it had added or shown.
+TEST_F(EverydayConvs, AFailedRegistrationLeavesNothingBehind) {
+    const auto failAtTheLastFamily = [] {
+        const TConvFamily angle = RegisterFamily("Angle");
+        const Texts before = Snapshot();
+        EXPECT_THROW(RegisterEverydayCatalogue(), EConversionError);
+        EXPECT_FALSE(EverydayCatalogueRegistered());
+        EXPECT_EQ(Snapshot(), before);
+        UnregisterFamily(angle);
+        RegisterEverydayCatalogue();
+        EXPECT_EQ(Convert(1, "Angle", "Turns", "Degrees"), 360);
+    };
+    // Shown again after it was turned off, then registered anew in a registry started again.
+    UnregisterEverydayCatalogue();
+    failAtTheLastFamily();
+    testing::StopCatalogues();
+    testing::StartCatalogues();
+    failAtTheLastFamily();
 }
 
 } // namespace

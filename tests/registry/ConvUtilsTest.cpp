@@ -277,6 +277,94 @@ TEST_F(ConvUtilsTest, UnregisteringATypeLeavesItsFamilyAndTheOtherTypes) {
     EXPECT_EQ(ListTypesByDescription(distance), (TConvTypeArray{5, meters, yards}));
 }
 
+// Hidden records are out of sight as unregistered ones are, and come back under their handles,
+// in their places in both orders; hiding and showing spends no handles.
+TEST_F(ConvUtilsTest, HiddenRecordsComeBackUnderTheirHandles) {
+    const TConvFamily distance = RegisterFamily("Distance");
+    const TConvType meters = RegisterFactorType(distance, "Meters", 1);
+    const TConvType feet = RegisterFactorType(distance, "Feet", 0.3048);
+    const TConvType yards = RegisterFactorType(distance, "Yards", 0.9144);
+    const TConvFamily area = RegisterFamily("Area");
+    const TConvType ares = RegisterFactorType(area, "Ares", 100);
+
+    HideType(feet);
+    HideType(feet);
+    EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, yards}));
+    EXPECT_EQ(LookupType(feet), nullptr);
+    EXPECT_EQ(TypeDescription(feet), "[$00000002]");
+    TConvType found = IllegalType;
+    EXPECT_FALSE(FindType(distance, "Feet", found));
+    EXPECT_THROW(ConvertValue(1, feet, meters), EConversionError);
+    EXPECT_TRUE(ShowType(feet));
+    EXPECT_FALSE(ShowType(feet));
+    EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, feet, yards}));
+    EXPECT_EQ(ListTypesByDescription(distance), (TConvTypeArray{feet, meters, yards}));
+    EXPECT_EQ(ConvertValue(1, yards, feet), 3);
+
+    HideFamily(distance);
+    EXPECT_EQ(ListFamilies(), TConvFamilyArray{area});
+    EXPECT_EQ(LookupType(meters), nullptr);
+    EXPECT_TRUE(ListTypes(distance).empty());
+    EXPECT_THROW(RegisterFactorType(distance, "Miles", 1609.344), EConversionError);
+    EXPECT_FALSE(ShowType(feet)) << "shown only with its family";
+    EXPECT_TRUE(ShowFamily(distance));
+    EXPECT_EQ(ListFamiliesByDescription(), (TConvFamilyArray{area, distance}));
+    EXPECT_EQ(ListTypes(distance), (TConvTypeArray{meters, feet, yards}));
+    EXPECT_EQ(ConvertValue(1, yards, feet), 3);
+    EXPECT_EQ(ListTypes(area), TConvTypeArray{ares});
+
+    EXPECT_EQ(RegisterFamily("Mass"), 3);
+    EXPECT_EQ(RegisterFactorType(area, "Hectares", 10000), 5);
+}
+
+TEST_F(ConvUtilsTest, ADescriptionTakenMeanwhileKeepsTheRecordHidden) {
+    const TConvFamily distance = RegisterFamily("Distance");
+    const TConvType feet = RegisterFactorType(distance, "Feet", 0.3048);
+    HideType(feet);
+    const TConvType other = RegisterFactorType(distance, "FEET", 0.3);
+    EXPECT_EQ(MessageOf<EConversionError>([&] { ShowType(feet); }),
+              "Conversion type (Feet) already registered in Distance");
+    EXPECT_EQ(ListTypes(distance), TConvTypeArray{other});
+    UnregisterType(other);
+    EXPECT_TRUE(ShowType(feet));
+    EXPECT_EQ(ConvertValue(1, feet, feet), 1);
+
+    HideFamily(distance);
+    const TConvFamily taken = RegisterFamily("DISTANCE");
+    EXPECT_EQ(MessageOf<EConversionError>([&] { ShowFamily(distance); }),
+              "Conversion family (Distance) already registered");
+    EXPECT_EQ(ListFamilies(), TConvFamilyArray{taken});
+    EXPECT_EQ(LookupType(feet), nullptr);
+    UnregisterFamily(taken);
+    EXPECT_TRUE(ShowFamily(distance));
+    EXPECT_EQ(ListTypes(distance), TConvTypeArray{feet});
+}
+
+TEST_F(ConvUtilsTest, UnregisteringAndClearingRemoveHiddenRecordsToo) {
+    const TConvFamily distance = RegisterFamily("Distance");
+    const TConvType feet = RegisterFactorType(distance, "Feet", 0.3048);
+    const TConvType yards = RegisterFactorType(distance, "Yards", 0.9144);
+    const TConvFamily area = RegisterFamily("Area");
+    HideType(yards);
+    UnregisterType(yards);
+    EXPECT_FALSE(ShowType(yards));
+    HideType(feet);
+    UnregisterFamily(distance);
+    EXPECT_FALSE(ShowType(feet));
+    HideFamily(area);
+    UnregisterFamily(area);
+    EXPECT_FALSE(ShowFamily(area));
+    EXPECT_TRUE(ListFamilies().empty());
+
+    const TConvFamily mass = RegisterFamily("Mass");
+    const TConvType grams = RegisterFactorType(mass, "Grams", 1);
+    HideType(grams);
+    HideFamily(mass);
+    ClearRegistry();
+    EXPECT_FALSE(ShowFamily(mass));
+    EXPECT_FALSE(ShowType(grams));
+}
+
 TEST_F(ConvUtilsTest, CountersRefuseToPassTheLargestHandle) {
     for (int i = 1; i <= 65535; ++i)
         UnregisterFamily(RegisterFamily("F"));

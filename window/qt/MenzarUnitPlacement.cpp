@@ -13,18 +13,18 @@ constexpr Qt::WindowStates PlacementStates = Qt::WindowMinimized | Qt::WindowMax
 
 TWidgetPlacement::TWidgetPlacement(QWidget& window, const TBounds& outer)
     : window_(window), frame_(EffectiveFrame(std::nullopt)), frameQuestion_(window) {
-    Place(outer);
+    SetBounds(outer);
 }
 
 void TWidgetPlacement::AdoptWindowManagerFrame() {
-    const TBounds outer = Outer();
+    const TBounds outer = Bounds();
     frame_ = EffectiveFrame(frameQuestion_.Answer());
     window_.setMinimumSize(design::MinimumOuterWidth - frame_.Width(),
                            design::MinimumOuterHeight - frame_.Height());
-    Place(outer);
+    SetBounds(outer);
 }
 
-TBounds TWidgetPlacement::Outer() const {
+TBounds TWidgetPlacement::Bounds() const {
     // Qt tracks the client bounds a maximized or minimized window returns to.
     const QRect client =
         window_.windowState() & PlacementStates ? window_.normalGeometry() : window_.geometry();
@@ -32,7 +32,7 @@ TBounds TWidgetPlacement::Outer() const {
             client.height() + frame_.Height()};
 }
 
-void TWidgetPlacement::Place(const TBounds& outer) {
+void TWidgetPlacement::SetBounds(const TBounds& outer) {
     // Client bounds always: Qt then asks the window manager to keep the client where it is put,
     // and the frame goes around it.
     window_.setGeometry(outer.Left + frame_.Left, outer.Top + frame_.Top,
@@ -41,46 +41,6 @@ void TWidgetPlacement::Place(const TBounds& outer) {
 
 std::string TWidgetPlacement::Name() const {
     return window_.objectName().toStdString();
-}
-
-int TWidgetPlacement::Left() const {
-    return Outer().Left;
-}
-
-void TWidgetPlacement::SetLeft(int left) {
-    TBounds outer = Outer();
-    outer.Left = left;
-    Place(outer);
-}
-
-int TWidgetPlacement::Top() const {
-    return Outer().Top;
-}
-
-void TWidgetPlacement::SetTop(int top) {
-    TBounds outer = Outer();
-    outer.Top = top;
-    Place(outer);
-}
-
-int TWidgetPlacement::Width() const {
-    return Outer().Width;
-}
-
-void TWidgetPlacement::SetWidth(int width) {
-    TBounds outer = Outer();
-    outer.Width = width;
-    Place(outer);
-}
-
-int TWidgetPlacement::Height() const {
-    return Outer().Height;
-}
-
-void TWidgetPlacement::SetHeight(int height) {
-    TBounds outer = Outer();
-    outer.Height = height;
-    Place(outer);
 }
 
 bool TWidgetPlacement::Visible() const {

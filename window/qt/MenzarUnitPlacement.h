@@ -6,7 +6,7 @@
 // maximized or minimized window reports its normal bounds, so that restoring the state later
 // still has a normal size to return to.
 
-#include "app/SettingsStore.h"
+#include "app/SavedPlacement.h"
 #include "app/WindowPlacement.h"
 #include "window/qt/MenzarUnitWindowFrame.h"
 
@@ -29,14 +29,8 @@ public:
     const TFrameMargins& Frame() const noexcept { return frame_; }
 
     std::string Name() const override;
-    int Left() const override;
-    void SetLeft(int left) override;
-    int Top() const override;
-    void SetTop(int top) override;
-    int Width() const override;
-    void SetWidth(int width) override;
-    int Height() const override;
-    void SetHeight(int height) override;
+    TBounds Bounds() const override;
+    void SetBounds(const TBounds& outer) override;
     bool Visible() const override;
     void SetVisible(bool visible) override;
     WindowState State() const override;
@@ -44,9 +38,6 @@ public:
     int TitleBarHeight() const override;
 
 private:
-    TBounds Outer() const;
-    void Place(const TBounds& outer);
-
     QWidget& window_;
     TFrameMargins frame_;
     TFrameQuestion frameQuestion_;

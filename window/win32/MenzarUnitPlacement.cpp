@@ -15,13 +15,17 @@ int ShowCommandOf(WindowState state) {
     return SW_SHOWNORMAL;
 }
 
+TBounds BoundsOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
 } // namespace
 
-RECT TWindowPlacement::NormalBounds() const {
+TBounds TWindowPlacement::Bounds() const {
     RECT bounds{};
     if (!IsIconic(window_) && !IsZoomed(window_)) {
         GetWindowRect(window_, &bounds);
-        return bounds;
+        return BoundsOf(bounds);
     }
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
@@ -33,49 +37,12 @@ RECT TWindowPlacement::NormalBounds() const {
     GetMonitorInfoW(MonitorFromRect(&bounds, MONITOR_DEFAULTTOPRIMARY), &monitor);
     OffsetRect(&bounds, monitor.rcWork.left - monitor.rcMonitor.left,
                monitor.rcWork.top - monitor.rcMonitor.top);
-    return bounds;
+    return BoundsOf(bounds);
 }
 
-void TWindowPlacement::Move(int left, int top, int width, int height) {
-    SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-int TWindowPlacement::Left() const {
-    return NormalBounds().left;
-}
-
-void TWindowPlacement::SetLeft(int left) {
-    const RECT r = NormalBounds();
-    Move(left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-int TWindowPlacement::Top() const {
-    return NormalBounds().top;
-}
-
-void TWindowPlacement::SetTop(int top) {
-    const RECT r = NormalBounds();
-    Move(r.left, top, r.right - r.left, r.bottom - r.top);
-}
-
-int TWindowPlacement::Width() const {
-    const RECT r = NormalBounds();
-    return r.right - r.left;
-}
-
-void TWindowPlacement::SetWidth(int width) {
-    const RECT r = NormalBounds();
-    Move(r.left, r.top, width, r.bottom - r.top);
-}
-
-int TWindowPlacement::Height() const {
-    const RECT r = NormalBounds();
-    return r.bottom - r.top;
-}
-
-void TWindowPlacement::SetHeight(int height) {
-    const RECT r = NormalBounds();
-    Move(r.left, r.top, r.right - r.left, height);
+void TWindowPlacement::SetBounds(const TBounds& outer) {
+    SetWindowPos(window_, nullptr, outer.Left, outer.Top, outer.Width, outer.Height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool TWindowPlacement::Visible() const {

@@ -4,7 +4,7 @@
 // reports the normal bounds it returns to. A state set while the window is still hidden is kept
 // until the window is shown with it.
 
-#include "app/SettingsStore.h"
+#include "app/SavedPlacement.h"
 
 #include <windows.h>
 
@@ -18,14 +18,8 @@ public:
     TWindowPlacement(HWND window, std::string name) : window_(window), name_(std::move(name)) {}
 
     std::string Name() const override { return name_; }
-    int Left() const override;
-    void SetLeft(int left) override;
-    int Top() const override;
-    void SetTop(int top) override;
-    int Width() const override;
-    void SetWidth(int width) override;
-    int Height() const override;
-    void SetHeight(int height) override;
+    TBounds Bounds() const override;
+    void SetBounds(const TBounds& outer) override;
     bool Visible() const override;
     void SetVisible(bool visible) override;
     WindowState State() const override;
@@ -37,9 +31,6 @@ public:
     int ShowCommand() const;
 
 private:
-    RECT NormalBounds() const;
-    void Move(int left, int top, int width, int height);
-
     HWND window_;
     std::string name_;
     std::optional<WindowState> hiddenState_;

@@ -2,6 +2,9 @@
 // named after this process, and removes it again: a user's real settings are never touched.
 
 #include "app/SettingsStore.h"
+
+#include "app/DataFolder.h"
+#include "app/SavedPlacement.h"
 #include "platform/DocumentsFolder.h"
 #include "platform/windows/Utf16.h"
 #include "tests/app/PlainWindow.h"

@@ -185,7 +185,7 @@ TEST_F(WindowSettingsTest, TheBaseUnitAndTheFamilyTheListsShowComeBackAtTheNextS
 
 TEST_F(WindowSettingsTest, SavedPlacementIsKeptOnTheScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const SettingsStore store(ProgramKey());
+    SettingsStore store(ProgramKey());
     store.WriteInt("Form1", "Left", 5000);
     store.WriteInt("Form1", "Top", 2000);
     store.WriteInt("Form1", "Width", 100000);   // at most the screen, outer size
@@ -233,7 +233,7 @@ TEST_F(WindowSettingsTest, SettingsFailureWhileShowingIsShownOnceAndTheProgramGo
 
 TEST_F(WindowSettingsTest, AStartWhoseTitleFailsSavesNothingOnClose) {
     {
-        const SettingsStore store(ProgramKey());
+        SettingsStore store(ProgramKey());
         for (const auto& [entry, value] : {std::pair{"Left", 100},
                                            {"Top", 80},
                                            {"Width", 500},
@@ -264,7 +264,7 @@ TEST_F(WindowSettingsTest, AStartWhoseTitleFailsSavesNothingOnClose) {
 
 TEST_F(WindowSettingsTest, APlacementRestoreThatFailsPartWaySavesNothingOnClose) {
     {
-        const SettingsStore store(ProgramKey());
+        SettingsStore store(ProgramKey());
         store.WriteInt("Form1", "Left", 100);
         store.WriteInt("Form1", "Top", 80);
     }
