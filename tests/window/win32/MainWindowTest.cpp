@@ -2,6 +2,7 @@
 // controls by their numbers, clicks and typing sent to them, the clipboard and the registry read.
 // The program runs as a copy of its own name, so its settings live under a key of their own.
 
+#include "app/StatusLine.h"
 #include "platform/ProgramFile.h"
 #include "platform/windows/Utf16.h"
 #include "tests/window/win32/RunningProgram.h"
@@ -38,6 +39,15 @@ using namespace std::chrono_literals;
 std::wstring Text(HWND window) {
     wchar_t text[512] = {};
     SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// A text of any length.
+std::wstring WholeText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -243,6 +253,34 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     GetWindowRect(again.Form(), &bounds);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bounds.left), 4), left->second);
     EXPECT_EQ(again.Close(), 0u);
+}
+
+// The sentence of a huge value: the status bar shows it by its two ends, as laying it out whole
+// would take seconds; the clipboard gets it whole.
+TEST_F(MainWindowTest, AHugeValuesSentenceIsShownByItsEndsAndCopiedWhole) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    const std::wstring value = std::wstring(LongestWholeLine, L'0') + L'1';
+    SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(value.c_str()));
+    const HWND results = run.Control(IDC_CONVRESULTS);
+    const auto line =
+        static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                      reinterpret_cast<LPARAM>(L"43560 SquareFeet")));
+    ASSERT_GE(line, 0);
+    RECT item{};
+    SendMessageW(results, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(results, WM_LBUTTONUP, 0, at);
+    const std::wstring sentence = value + L" Acres = 43560 SquareFeet";
+    EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
+    EXPECT_TRUE(WaitFor([&] {
+        return WholeText(run.Control(IDC_STATUSBAR1)) ==
+               sentence.substr(0, HugeTextEnd) + L'\u2026' +
+                   sentence.substr(sentence.size() - HugeTextEnd);
+    })) << WholeText(run.Control(IDC_STATUSBAR1)).size();
+    EXPECT_EQ(run.Close(), 0u);
 }
 
 // The check button "More units" by its key (Alt+U sends its command as key accelerators do,
