@@ -57,6 +57,19 @@ std::wstring ListText(HWND list, int index) {
     return text;
 }
 
+// Clicks the line of a list box that reads `text`; false when it holds none.
+bool ClickLine(HWND list, const wchar_t* text) {
+    const auto line = static_cast<int>(SendMessageW(
+        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
+    if (line < 0) return false;
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+    return true;
+}
+
 std::optional<std::wstring> ClipboardText() {
     if (!OpenClipboard(nullptr)) return std::nullopt;
     std::optional<std::wstring> text;
@@ -157,15 +170,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         }
 
         // A click on a result line: the sentence in the status bar and on the clipboard.
-        const auto line =
-            static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                          reinterpret_cast<LPARAM>(L"43560 SquareFeet")));
-        ASSERT_GE(line, 0);
-        RECT item{};
-        SendMessageW(results, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
-        const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
-        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(ClickLine(results, L"43560 SquareFeet"));
         const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
         EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
         // The program may still hold the clipboard open while it writes.
@@ -175,8 +180,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         ASSERT_TRUE(OpenClipboard(nullptr));
         EmptyClipboard();
         CloseClipboard();
-        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(ClickLine(results, L"43560 SquareFeet"));
         EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
 
         // Typing "dis" into the family box completes to Distance and selects it; the box shows the
@@ -263,16 +267,7 @@ TEST_F(MainWindowTest, AHugeValuesSentenceIsShownByItsEndsAndCopiedWhole) {
     const std::wstring value = std::wstring(LongestWholeLine, L'0') + L'1';
     SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(value.c_str()));
-    const HWND results = run.Control(IDC_CONVRESULTS);
-    const auto line =
-        static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                      reinterpret_cast<LPARAM>(L"43560 SquareFeet")));
-    ASSERT_GE(line, 0);
-    RECT item{};
-    SendMessageW(results, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
-    PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageW(results, WM_LBUTTONUP, 0, at);
+    ASSERT_TRUE(ClickLine(run.Control(IDC_CONVRESULTS), L"43560 SquareFeet"));
     const std::wstring sentence = value + L" Acres = 43560 SquareFeet";
     EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
     EXPECT_TRUE(WaitFor([&] {
