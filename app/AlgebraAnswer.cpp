@@ -2,6 +2,7 @@
 
 #include "algebra/UnitReduction.h"
 #include "app/MixedResult.h"
+#include "app/Sentence.h"
 #include "names/UnitExpression.h"
 #include "names/UnitReading.h"
 #include "numtext/NumberText.h"
@@ -43,7 +44,7 @@ std::string Notes(const algebra::TConvertedExactly& converted, const TUnitExpres
 // it ("1 kg/m³" for "1 kg·m⁻³"), a mixed amount as typed.
 std::string Written(const TAmount& amount, const TUnitExpression& from) {
     if (amount.Parts.size() > 1) return amount.Text();
-    return (amount.Negative ? "-" : "") + amount.Parts.front().Number + " " + from.Unit.Text;
+    return AmountText((amount.Negative ? "-" : "") + amount.Parts.front().Number, from.Unit.Text);
 }
 
 // The amount, exact in `source`, written in the several units of `units`.
@@ -71,7 +72,8 @@ TAlgebraAnswer AnswerByAlgebra(const TAmount& amount, std::optional<std::string_
                                int digits) {
     const TUnitExpression source = ReadUnitExpression(amount.Parts.front().Unit);
     const algebra::TRational value = InFirstUnit(amount);
-    TAlgebraAnswer answer{source.Unit.Text, {}, std::nullopt, source.CatalogueDiffers};
+    TAlgebraAnswer answer{
+        source.Unit.Text, amount.Text(), {}, std::nullopt, source.CatalogueDiffers};
     if (to) {
         std::vector<TUnitExpression> targets;
         std::string notes;
@@ -85,7 +87,8 @@ TAlgebraAnswer AnswerByAlgebra(const TAmount& amount, std::optional<std::string_
                 Result(converted.Value.ToDouble(), targets.front().Unit.Text, digits));
             notes = Notes(converted, source, targets.front());
         }
-        answer.Sentence = Written(amount, source) + " = " + answer.Results.front().Text + notes;
+        answer.Sentence =
+            SentenceText(Written(amount, source), answer.Results.front().Text) + notes;
         for (const TUnitExpression& target : targets)
             for (const std::string& name : target.CatalogueDiffers)
                 AddOnce(answer.CatalogueDiffers, name);
@@ -115,7 +118,9 @@ TAlgebraAnswer AnswerByAlgebra(std::string_view valueText, double value, std::st
     TAmount amount;
     amount.Parts.push_back(
         {std::string(valueText), algebra::TRational::FromDouble(value), std::string(from)});
-    return AnswerByAlgebra(amount, to, digits);
+    TAlgebraAnswer answer = AnswerByAlgebra(amount, to, digits);
+    answer.Amount = AmountText(valueText, answer.From);
+    return answer;
 }
 
 std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int digits) {
@@ -134,13 +139,11 @@ std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int
     }
 }
 
-std::vector<std::string> AnswerSentences(const TQueryText& query, const TAlgebraAnswer& answer) {
+std::vector<std::string> AnswerSentences(const TAlgebraAnswer& answer) {
     if (answer.Sentence) return {*answer.Sentence};
-    const std::string amount =
-        query.Amount ? query.Amount->Text() : query.Value.value_or("1") + " " + answer.From;
     std::vector<std::string> sentences;
     for (const TAlgebraResult& result : answer.Results)
-        sentences.push_back(amount + " = " + result.Text);
+        sentences.push_back(SentenceText(answer.Amount, result.Text));
     return sentences;
 }
 

@@ -23,6 +23,9 @@ struct TAlgebraResult {
 
 struct TAlgebraAnswer {
     std::string From; // FROM as the answer writes it ("kg·m⁻³" as "kg/m³")
+    // The amount as the sentences without TO write it: the VALUE and FROM as the answer writes
+    // it ("2 g/cm³"), or an amount as typed ("5 ft 10 in").
+    std::string Amount;
     // TO's result; without TO, one per unit that a family holds of FROM's dimension, in table
     // order, or the one in FROM's coherent SI unit when no family holds it ("2 m·s").
     std::vector<TAlgebraResult> Results;
@@ -57,6 +60,6 @@ std::optional<TAlgebraAnswer> AnswerOutsideFamilies(const TQueryText& query, int
 
 // Each result of the query's answer as a sentence: the answer's own with TO, else
 // "1 g/cm³ = 1000 kg/m³" for each unit it lists.
-std::vector<std::string> AnswerSentences(const TQueryText& query, const TAlgebraAnswer& answer);
+std::vector<std::string> AnswerSentences(const TAlgebraAnswer& answer);
 
 } // namespace menzar

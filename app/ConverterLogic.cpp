@@ -1,5 +1,6 @@
 #include "app/ConverterLogic.h"
 
+#include "app/Sentence.h"
 #include "catalogues/EverydayConvs.h"
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
@@ -19,14 +20,12 @@ template <typename List> int PositionIn(const List& list, int position) {
     return position >= 0 && static_cast<std::size_t>(position) < list.size() ? position : -1;
 }
 
-// The position of the entry with `handle`; -1 when the list holds none.
-int PositionOf(const std::vector<TListEntry>& list, std::optional<std::uint16_t> handle) {
-    const auto entry = std::find_if(list.begin(), list.end(),
-                                    [&](const TListEntry& e) { return e.Handle == handle; });
-    return entry == list.end() ? -1 : static_cast<int>(entry - list.begin());
-}
-
 } // namespace
+
+int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle) {
+    const auto found = std::ranges::find(list, handle, &TListEntry::Handle);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
 
 TConverterLogic::TConverterLogic(IConverterView& view) : view_(view) {}
 
@@ -68,7 +67,7 @@ void TConverterLogic::SetMoreUnits(bool on) {
     else
         UnregisterEverydayCatalogue();
     LoadFamilies();
-    selectedFamily_ = PositionOf(families_, family);
+    selectedFamily_ = family ? PositionOf(families_, *family) : -1;
     if (family && selectedFamily_ < 0) selectedFamily_ = PositionIn(families_, 0);
     view_.FamiliesChanged();
     if (selectedFamily_ >= 0) LoadTypes(base);
@@ -97,7 +96,7 @@ void TConverterLogic::LoadTypes(std::optional<std::uint16_t> base) {
     // Each entry's sorted place is its place in the registry's own description order.
     for (const TConvType type : ListTypesByDescription(families_[selectedFamily_].Handle))
         types_.push_back({TypeDescription(type), type});
-    selectedType_ = PositionOf(types_, base);
+    selectedType_ = base ? PositionOf(types_, *base) : -1;
     if (selectedType_ < 0) selectedType_ = PositionIn(types_, 0);
     typesFamily_ = selectedFamily_;
     view_.TypesChanged();
@@ -131,7 +130,8 @@ void TConverterLogic::ConvValueChange() {
 
 std::optional<std::string> TConverterLogic::ConvResultsClick() const {
     if (selectedType_ < 0 || selectedResult_ < 0) return std::nullopt;
-    return valueText_ + " " + types_[selectedType_].Text + " = " + results_[selectedResult_];
+    return SentenceText(AmountText(valueText_, types_[selectedType_].Text),
+                        results_[selectedResult_]);
 }
 
 TSavedValues TConverterLogic::Saving() const {
@@ -155,6 +155,28 @@ void TConverterLogic::SelectType(int position) {
 
 void TConverterLogic::SelectResult(int position) {
     selectedResult_ = PositionIn(results_, position);
+}
+
+void TConverterLogic::PickFamily(int position) {
+    SelectFamily(position);
+    ConvFamiliesChange();
+}
+
+void TConverterLogic::PickType(int position) {
+    SelectType(position);
+    ConvTypesClick();
+}
+
+std::optional<std::string> TConverterLogic::PickResult(int position) {
+    SelectResult(position);
+    return ConvResultsClick();
+}
+
+void TConverterLogic::ShowAll() {
+    view_.FamiliesChanged();
+    view_.TypesChanged();
+    view_.ValueTextChanged();
+    view_.ResultsChanged();
 }
 
 } // namespace menzar

@@ -25,6 +25,9 @@ struct TListEntry {
     std::uint16_t Handle;
 };
 
+// The position of the entry with `handle` in `list`; -1 when the list holds none.
+int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle);
+
 // The values kept between runs, in section "Settings" of the settings store.
 struct TSavedValues {
     static constexpr std::string_view Section = "Settings";
@@ -124,6 +127,17 @@ public:
     void SelectFamily(int position);
     void SelectType(int position);
     void SelectResult(int position);
+
+    // The user's picks as the windows report them: the entry at `position` selected, then its
+    // operation run (ConvFamiliesChange, ConvTypesClick); a result line's sentence as
+    // ConvResultsClick gives it.
+    void PickFamily(int position);
+    void PickType(int position);
+    std::optional<std::string> PickResult(int position);
+
+    // Tells the view that every element changed: after the program ran the user's operations
+    // above (Find applying a query), whose changes are not echoed.
+    void ShowAll();
 
     // The significant digits of the result lines, 1 to 18: the window's six unless the command
     // line asks for others. Takes effect with the next computation.

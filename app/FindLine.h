@@ -31,8 +31,8 @@ public:
     // The line closed. focusBack: give the focus back to the control noted on opening (Esc,
     // Enter); otherwise another control of the window has taken it already.
     virtual void FindLineClosed(bool focusBack) = 0;
-    // A match was applied to the converter as the user's input is: show the converter's lists,
-    // value and results again, and show and copy the sentence when there is one.
+    // A match was applied to the converter, which has shown its lists, value and results again
+    // through its own view: show and copy the sentence when there is one.
     virtual void FindApplied(const std::optional<std::string>& sentence) = 0;
 
 protected:

@@ -45,7 +45,8 @@ std::string NoMatchMessage(std::string_view typed);
 // would not read, "5'10\"" or "1 1/2", as its decimal value in its first unit, in 15 digits). When
 // the query names a TO of that family, selects its result line and returns the line's sentence,
 // which the window shows and copies as after a click on the line; nothing otherwise. A unit no
-// longer registered changes nothing; an answer changes nothing and returns its sentence.
+// longer registered changes nothing; an answer changes nothing and returns its sentence. Then tells
+// the converter's view that every element changed, so that the window shows what was applied.
 std::optional<std::string> ApplyFind(TConverterLogic& logic, const TFindMatch& chosen,
                                      std::string_view typed);
 

@@ -2,6 +2,7 @@
 
 #include "app/AlgebraAnswer.h"
 #include "app/ConverterLogic.h"
+#include "app/QueryAnswer.h"
 #include "app/WindowLines.h"
 #include "catalogues/EuroConvTexts.h"
 #include "catalogues/UnitDeclarations.h"
@@ -42,15 +43,6 @@ std::optional<TResolvedUnits> Resolve(std::string_view from, std::optional<std::
         units = ResolveUnits(from, to, units.Families.front());
     if (units.Outcome != TResolveOutcome::Found) return std::nullopt;
     return units;
-}
-
-// The query as read, with two names side by side apart; nothing for a text that is none.
-std::optional<TQueryText> ReadText(std::string_view text) {
-    try {
-        return WithNamesApart(ReadQuery(text));
-    } catch (const EQueryError&) {
-        return std::nullopt;
-    }
 }
 
 // A query with a VALUE whose names lead to units.
@@ -215,13 +207,12 @@ std::vector<TSearchAnswer> Definition(std::string_view name) {
 std::vector<TSearchAnswer> AlgebraAnswers(const TQueryText& query) {
     const std::optional<TAlgebraAnswer> answer = AnswerOutsideFamilies(query, WindowDigits);
     if (!answer) return {};
-    const std::string amount =
-        query.Amount ? query.Amount->Text() : query.Value.value_or("1") + " " + answer->From;
-    const std::vector<std::string> sentences = AnswerSentences(query, *answer);
+    const std::vector<std::string> sentences = AnswerSentences(*answer);
     std::vector<TSearchAnswer> answers;
     for (std::size_t i = 0; i < sentences.size(); ++i)
-        answers.push_back({amount + " to " + answer->Results[i].Unit, answer->Results[i].Text,
-                           sentences[i], sentences[i], query.To.has_value()});
+        answers.push_back({answer->Amount + " to " + answer->Results[i].Unit,
+                           answer->Results[i].Text, sentences[i], sentences[i],
+                           query.To.has_value()});
     return answers;
 }
 
@@ -231,7 +222,7 @@ std::vector<TSearchAnswer> AlgebraAnswers(const TQueryText& query) {
 std::vector<TSearchAnswer> ReissuableAlgebraAnswers(const TQueryText& query) {
     std::vector<TSearchAnswer> answers = AlgebraAnswers(query);
     std::erase_if(answers, [](const TSearchAnswer& answer) {
-        const std::optional<TQueryText> asked = ReadText(answer.Id);
+        const std::optional<TQueryText> asked = TryReadQuery(answer.Id);
         if (!asked) return true;
         const std::vector<TSearchAnswer> again = AlgebraAnswers(*asked);
         return again.size() != 1 || again.front().Id != answer.Id ||
@@ -245,7 +236,7 @@ std::vector<TSearchAnswer> ReissuableAlgebraAnswers(const TQueryText& query) {
 
 std::vector<TSearchAnswer> SearchAnswers(std::string_view query) {
     if (query.size() > LongestSearchQuery || HasControlCharacter(query)) return {};
-    const std::optional<TQueryText> text = ReadText(query);
+    const std::optional<TQueryText> text = TryReadQuery(query);
     if (!text) return {};
     if (std::vector<TSearchAnswer> answers = ReissuableAlgebraAnswers(*text); !answers.empty())
         return answers;

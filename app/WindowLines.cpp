@@ -1,23 +1,11 @@
 #include "app/WindowLines.h"
 
-#include <algorithm>
+#include "app/QueryAnswer.h"
 
 namespace menzar {
-namespace {
-
-int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle) {
-    const auto found = std::ranges::find(list, handle, &TListEntry::Handle);
-    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
-}
-
-} // namespace
-
 TWindowLines::TWindowLines(std::string valueText, TConvFamily family, TConvType base) {
     logic_.Starting({-1, std::move(valueText)});
-    logic_.SelectFamily(PositionOf(logic_.Families(), family));
-    logic_.ConvFamiliesChange();
-    logic_.SelectType(PositionOf(logic_.Types(), base));
-    logic_.ConvTypesClick();
+    ShowQueryUnits(logic_, family, base, std::nullopt);
 }
 
 std::optional<TWindowLine> TWindowLines::Line(TConvType type) {

@@ -4,6 +4,7 @@
 #include "app/AlgebraAnswer.h"
 #include "app/ConversionModules.h"
 #include "app/ConverterLogic.h"
+#include "app/QueryAnswer.h"
 #include "app/VersionInfo.h"
 #include "catalogues/EverydayConvs.h"
 #include "cli/JsonText.h"
@@ -53,11 +54,6 @@ computed, 1 when the lines end with "Cannot parse value", 2 for any error.
 
 constexpr std::string_view BatchSeparator = "; ";
 
-int PositionOf(const std::vector<TListEntry>& list, std::uint16_t handle) {
-    const auto found = std::ranges::find(list, handle, &TListEntry::Handle);
-    return static_cast<int>(found - list.begin());
-}
-
 std::vector<std::string> Texts(const std::vector<TListEntry>& list) {
     std::vector<std::string> texts;
     for (const TListEntry& entry : list)
@@ -82,21 +78,18 @@ public:
     }
 
     void PickFamily(TConvFamily family) {
-        logic_.SelectFamily(PositionOf(logic_.Families(), family));
-        logic_.ConvFamiliesChange();
+        logic_.PickFamily(PositionOf(logic_.Families(), family));
     }
 
-    void PickBase(TConvType type) {
-        logic_.SelectType(PositionOf(logic_.Types(), type));
-        logic_.ConvTypesClick();
+    void PickUnits(TConvFamily family, TConvType from) {
+        ShowQueryUnits(logic_, family, from, std::nullopt);
     }
 
     // Selects the type's result line, or the last line when the computation ended before it, and
     // returns the sentence of that line.
     std::string Sentence(TConvType type) {
         const int last = static_cast<int>(logic_.Results().size()) - 1;
-        logic_.SelectResult(std::min(PositionOf(logic_.Types(), type), last));
-        return *logic_.ConvResultsClick();
+        return *logic_.PickResult(std::min(PositionOf(logic_.Types(), type), last));
     }
 
     // The result line at `position` as JSON: its text, number and unit; the number and unit are
@@ -216,8 +209,7 @@ TAnswer ConvertByAlgebra(const TCommand& command, const TResolvedUnits& named,
 
 TAnswer ConvertInFamily(const TCommand& command, const TNamedUnits& units) {
     TConverter converter(command.Value, command.Digits);
-    converter.PickFamily(units.Family);
-    converter.PickBase(units.From);
+    converter.PickUnits(units.Family, units.From);
     TJsonObject json;
     json.Add("family", converter.FamilyText())
         .Add("base", converter.BaseText())

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,47 @@ TEST_F(FindLogicTest, AFamilyNoLongerRegisteredKeepsTheSelectedFamilyAndBase) {
     EXPECT_EQ(ApplyFind(logic, {"Force", "Newtons"}, "2 N"), std::nullopt);
     EXPECT_EQ(logic.Families()[logic.SelectedFamily()].Text, "Distance");
     EXPECT_EQ(logic.Types()[logic.SelectedType()].Text, "Feet");
+}
+
+// A window's side: what each control shows selected after its last notification.
+class TMirroringView final : public IConverterView {
+public:
+    void Watch(const TConverterLogic& logic) { logic_ = &logic; }
+    void FamiliesChanged() override {
+        shown[0] = Selected(logic_->Families(), logic_->SelectedFamily(), &TListEntry::Text);
+    }
+    void TypesChanged() override {
+        shown[1] = Selected(logic_->Types(), logic_->SelectedType(), &TListEntry::Text);
+    }
+    void ValueTextChanged() override { shown[2] = logic_->ValueText(); }
+    void ResultsChanged() override {
+        shown[3] = Selected(logic_->Results(), logic_->SelectedResult(), std::identity());
+    }
+    Lines shown = Lines(4);
+
+private:
+    template <typename List, typename Text>
+    static std::string Selected(const List& list, int selected, Text text) {
+        return selected < 0 ? "(none)" : std::invoke(text, list[selected]);
+    }
+
+    const TConverterLogic* logic_ = nullptr;
+};
+
+// The selections and the value are set as the user's input is, which the logic does not echo:
+// applying tells the view, so that every control shows what was applied, also when nothing could
+// be applied.
+TEST_F(FindLogicTest, ApplyingTellsTheViewWhatItShowsAfterwards) {
+    TMirroringView view;
+    TConverterLogic mirrored{view};
+    view.Watch(mirrored);
+    mirrored.Starting({});
+    EXPECT_EQ(ApplyFind(mirrored, {"Distance", "Feet"}, "6 ft in m"), "6 Feet = 1.8288 Meters");
+    const Lines applied{"Distance", "Feet", "6", "1.8288 Meters"};
+    EXPECT_EQ(view.shown, applied);
+    view.shown = Lines(4);
+    EXPECT_EQ(ApplyFind(mirrored, {"Force", "Newtons"}, "2 N"), std::nullopt);
+    EXPECT_EQ(view.shown, applied);
 }
 
 } // namespace

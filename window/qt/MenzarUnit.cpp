@@ -1,8 +1,11 @@
 #include "window/qt/MenzarUnit.h"
 
+#include "app/HelpPage.h"
 #include "app/SettingsStore.h"
+#include "app/StatusLine.h"
 #include "app/ValueCue.h"
 #include "app/VersionInfo.h"
+#include "app/WindowColours.h"
 #include "app/WindowLayout.h"
 #include "platform/LockWait.h"
 #include "window/qt/MenzarUnitFamilyBox.h"
@@ -37,10 +40,6 @@
 namespace menzar {
 namespace {
 
-constexpr char HelpPage[] = "Help/index.htm";
-// Where an installation puts the page, relative to the program's folder (bin/).
-constexpr char InstalledHelpPage[] = "../share/menzar/Help/index.htm";
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -57,9 +56,10 @@ void Place(QWidget& control, const TBounds& bounds) {
     control.setGeometry(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-// The designed backgrounds: the results panel's light blue and the value box's warning tint.
-const QColor ResultsBackground(225, 238, 244);
-const QColor WarningBackground(255, 236, 190);
+QColor ToQColor(const TColour& colour) {
+    return QColor(colour.Red, colour.Green, colour.Blue);
+}
+
 // The lightness of their tints on a dark palette: dark, so the palette's light text reads on them.
 constexpr int DarkTintLightness = 56;
 
@@ -69,17 +69,10 @@ bool IsDark(const QPalette& palette) {
 
 // A designed light background as it is on a light palette; on a dark one, a dark tint of the
 // same hue, so the control reads as the same on both.
-QColor Tint(const QPalette& palette, const QColor& light) {
+QColor Tint(const QPalette& palette, const TColour& designed) {
+    const QColor light = ToQColor(designed);
     if (!IsDark(palette)) return light;
     return QColor::fromHsl(light.hslHue(), light.hslSaturation(), DarkTintLightness).toRgb();
-}
-
-// A sentence as the status line shows it: one made with a value of megabytes by its start and its
-// end, since laying it out whole would take seconds; the clipboard gets it whole.
-QString ShownInStatusLine(const std::string& sentence) {
-    const QString whole = ToQString(sentence);
-    if (whole.size() <= HugeValueLength) return whole;
-    return whole.left(HugeTextExcerpt) + QChar(0x2026) + whole.right(HugeTextExcerpt);
 }
 
 // The sizes a window icon is drawn at; desktops take larger ones from the installed icon theme.
@@ -112,9 +105,10 @@ TForm1::TForm1(std::string programPath, TErrorBox errorBox)
 
 TForm1::~TForm1() = default;
 
-template <typename... Args> auto TForm1::Guarded(void (TForm1::*handler)(Args...)) {
-    return [this, handler](Args... args) {
-        RunGuarded(errorBox_, [&] { (this->*handler)(args...); });
+template <typename Object, typename... Args>
+auto TForm1::Guarded(Object& object, void (Object::*handler)(Args...)) {
+    return [this, &object, handler](Args... args) {
+        RunGuarded(errorBox_, [&] { (object.*handler)(args...); });
     };
 }
 
@@ -130,7 +124,7 @@ void TForm1::CreateControls() {
     ToolButton1->setFocusPolicy(Qt::NoFocus);
     ToolButton1->setToolTip(tr("Open the help page (Alt+H)"));
     ToolBar1->AddButton(ToolButton1);
-    connect(ToolButton1, &QToolButton::clicked, this, Guarded(&TForm1::ToolButton1Click));
+    connect(ToolButton1, &QToolButton::clicked, this, Guarded(*this, &TForm1::ToolButton1Click));
 
     ToolButton2 = Named(new QToolButton(ToolBar1), "ToolButton2", tr("More units"));
     ToolButton2->setText(tr("More &units"));
@@ -142,31 +136,36 @@ void TForm1::CreateControls() {
     ToolButton2->setToolTip(
         tr("Everyday units such as mph, kWh and N, and their families (Alt+U)"));
     ToolBar1->AddButton(ToolButton2);
-    connect(ToolButton2, &QToolButton::toggled, this, Guarded(&TForm1::ToolButton2Click));
+    connect(ToolButton2, &QToolButton::toggled, this,
+            Guarded(logic_, &TConverterLogic::SetMoreUnits));
 
     ConvFamilies = Named(new TFamilyBox(this), "ConvFamilies", tr("Family"));
     Place(*ConvFamilies, design::ConvFamilies);
-    connect(ConvFamilies, &TFamilyBox::Changed, this, Guarded(&TForm1::ConvFamiliesChange));
+    connect(ConvFamilies, &TFamilyBox::Changed, this,
+            Guarded(logic_, &TConverterLogic::PickFamily));
 
     ConvValue =
         Named(new TValueLine(ToQString(logic_.ValueText()), this), "ConvValue", tr("Value"));
     Place(*ConvValue, design::ConvValue);
-    connect(ConvValue, &QLineEdit::textChanged, this, Guarded(&TForm1::ConvValueChange));
+    connect(ConvValue, &QLineEdit::textChanged, this, Guarded(*this, &TForm1::ConvValueChange));
 
     ConvValueIncDec = Named(new TUpDown(*ConvValue, this), "ConvValueIncDec", tr("Step value"));
     Place(*ConvValueIncDec, design::ConvValueIncDec);
 
     ConvTypes = Named(new TListBox(this), "ConvTypes", tr("Base unit"));
     Place(*ConvTypes, design::ConvTypes);
-    connect(ConvTypes, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvTypesClick));
+    connect(ConvTypes, &TListBox::SelectionChanged, this,
+            Guarded(logic_, &TConverterLogic::PickType));
 
     ConvResults = Named(new TListBox(this), "ConvResults", tr("Results"));
     ColourResults();
     ConvResults->setFocusPolicy(Qt::ClickFocus);
     Place(*ConvResults, design::ConvResults);
-    connect(ConvResults, &TListBox::SelectionChanged, this, Guarded(&TForm1::ConvResultsClick));
+    connect(ConvResults, &TListBox::SelectionChanged, this,
+            Guarded(*this, &TForm1::ConvResultsClick));
     // A click on the line already selected makes its sentence again.
-    connect(ConvResults, &TListBox::SelectedRowClicked, this, Guarded(&TForm1::ShowResultSentence));
+    connect(ConvResults, &TListBox::SelectedRowClicked, this,
+            Guarded(*this, &TForm1::ShowResultSentence));
     // Tab skips the results; this key reaches them.
     auto* toResults = new QShortcut(QKeySequence(tr("Alt+R")), this);
     connect(toResults, &QShortcut::activated, ConvResults,
@@ -239,7 +238,7 @@ void TForm1::ColourResults() {
     colours.setColor(QPalette::Base, Tint(palette(), ResultsBackground));
     // On the light blue the designed black; on the dark tint the palette's own text colour.
     colours.setColor(QPalette::Text,
-                     IsDark(palette()) ? palette().color(QPalette::Text) : QColor(Qt::black));
+                     IsDark(palette()) ? palette().color(QPalette::Text) : ToQColor(ResultsText));
     ConvResults->setPalette(colours);
 }
 
@@ -296,33 +295,15 @@ void TForm1::FormResize() {
                             design::StatusBarHeight);
 }
 
-void TForm1::ToolButton2Click(bool on) {
-    logic_.SetMoreUnits(on);
-}
-
 void TForm1::ToolButton1Click() {
-    // Relative to the current directory first, as the page has always been looked up; then the
-    // installed page, so the button also works when the program is started from elsewhere.
-    const QString local = QDir::current().absoluteFilePath(QString::fromLatin1(HelpPage));
-    const QString installed =
-        QDir::cleanPath(QFileInfo(ToQString(programPath_))
-                            .dir()
-                            .absoluteFilePath(QString::fromLatin1(InstalledHelpPage)));
-    const QString& page = QFileInfo(local).isFile() ? local : installed;
-    // Without a page there is nothing to open, and the program says nothing of its own.
-    if (!QFileInfo(page).isFile()) return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
-        throw EHelpPageError("No program could open the help page " + page.toStdString() + ".");
-}
-
-void TForm1::ConvFamiliesChange(int position) {
-    logic_.SelectFamily(position);
-    logic_.ConvFamiliesChange();
-}
-
-void TForm1::ConvTypesClick(int row) {
-    logic_.SelectType(row);
-    logic_.ConvTypesClick();
+    const std::optional<std::string> page = FoundHelpPage(
+        programPath_,
+        [](const std::string& path) {
+            return QDir::cleanPath(QDir::current().absoluteFilePath(ToQString(path))).toStdString();
+        },
+        [](const std::string& path) { return QFileInfo(ToQString(path)).isFile(); });
+    if (page && !QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(*page))))
+        throw EHelpPageError(*page);
 }
 
 void TForm1::ConvValueChange(const QString& text) {
@@ -336,11 +317,6 @@ void TForm1::ConvResultsClick(int row) {
 }
 
 void TForm1::FindLineApplied(const std::optional<std::string>& sentence) {
-    // The selections and the value were set as the user's input is: the controls are told here.
-    FamiliesChanged();
-    TypesChanged();
-    ValueTextChanged();
-    ResultsChanged();
     if (sentence) ShowSentence(*sentence);
 }
 
@@ -354,7 +330,7 @@ void TForm1::ShowResultSentence() {
 }
 
 void TForm1::ShowSentence(const std::string& sentence) {
-    statusText_->setText(ShownInStatusLine(sentence));
+    statusText_->setText(ToQString(ShownInStatusLine(sentence)));
     QGuiApplication::clipboard()->setText(ToQString(sentence));
 }
 

@@ -13,7 +13,6 @@
 
 #include "app/ConverterLogic.h"
 #include "app/FormSequences.h"
-#include "platform/Exception.h"
 #include "window/qt/MenzarUnitErrorBox.h"
 #include "window/qt/MenzarUnitPlacement.h"
 
@@ -34,12 +33,6 @@ class TListBox;
 class TToolBar;
 class TUpDown;
 class TValueLine;
-
-// The Help button found no help page, or no program could open the one it found.
-class EHelpPageError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class TForm1 final : public QWidget, private IConverterView {
     Q_OBJECT
@@ -69,17 +62,16 @@ private:
     void ColourResults();
     // The quiet cue on the value box when its text is not read as a number.
     void MarkUnreadValue();
-    // A slot that runs the handler through the one catch point of the window's handlers.
-    template <typename... Args> auto Guarded(void (TForm1::*handler)(Args...));
+    // A slot that runs a handler of the window's or an operation of the converter logic (of
+    // `object`) through the one catch point of the window's handlers.
+    template <typename Object, typename... Args>
+    auto Guarded(Object& object, void (Object::*handler)(Args...));
 
     // The window's handlers.
     void FormShow();
     void FormClose();
     void FormResize();
     void ToolButton1Click();
-    void ToolButton2Click(bool on);
-    void ConvFamiliesChange(int position);
-    void ConvTypesClick(int row);
     void ConvValueChange(const QString& text);
     void ConvResultsClick(int row);
     // A match of the find line applied: the controls show the converter's state again.

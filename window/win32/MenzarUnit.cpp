@@ -1,10 +1,13 @@
 #include "window/win32/MenzarUnit.h"
 
 #include "app/ErrorText.h"
+#include "app/HelpPage.h"
 #include "app/SettingsStore.h"
 #include "app/SpinnerStep.h"
+#include "app/StatusLine.h"
 #include "app/ValueCue.h"
 #include "app/VersionInfo.h"
+#include "app/WindowColours.h"
 #include "app/WindowLayout.h"
 #include "platform/windows/Utf16.h"
 #include "window/win32/MenzarUnitErrorBox.h"
@@ -22,9 +25,9 @@
 namespace menzar {
 namespace {
 
-constexpr wchar_t HelpPage[] = L"Help\\index.htm";
-constexpr COLORREF ResultsColour = RGB(225, 238, 244);
-constexpr COLORREF WarningColour = RGB(255, 236, 190); // the value box's tint, as on Linux
+constexpr COLORREF Colour(const TColour& colour) {
+    return RGB(colour.Red, colour.Green, colour.Blue);
+}
 constexpr int HelpImageSize = 24;
 
 HINSTANCE Instance() {
@@ -116,8 +119,8 @@ TForm1::TForm1(std::string programPath)
     SetWindowLongPtrW(Form1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(Form1, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::WindowProc));
     placement_ = std::make_unique<TWindowPlacement>(Form1, "Form1");
-    resultsBrush_ = CreateSolidBrush(ResultsColour);
-    warningBrush_ = CreateSolidBrush(WarningColour);
+    resultsBrush_ = CreateSolidBrush(Colour(ResultsBackground));
+    warningBrush_ = CreateSolidBrush(Colour(WarningBackground));
 
     ACCEL keys[] = {{FALT | FVIRTKEY, 'H', IDC_TOOLBUTTON1},
                     {FALT | FVIRTKEY, 'R', IDC_GOTORESULTS},
@@ -292,14 +295,14 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORLISTBOX:
         if (reinterpret_cast<HWND>(lParam) == ConvResults) {
             const auto dc = reinterpret_cast<HDC>(wParam);
-            SetBkColor(dc, ResultsColour);
-            SetTextColor(dc, RGB(0, 0, 0));
+            SetBkColor(dc, Colour(ResultsBackground));
+            SetTextColor(dc, Colour(ResultsText));
             return reinterpret_cast<LRESULT>(resultsBrush_);
         }
         break;
     case WM_CTLCOLOREDIT:
         if (reinterpret_cast<HWND>(lParam) == ConvValue && valueUnread_) {
-            SetBkColor(reinterpret_cast<HDC>(wParam), WarningColour);
+            SetBkColor(reinterpret_cast<HDC>(wParam), Colour(WarningBackground));
             return reinterpret_cast<LRESULT>(warningBrush_);
         }
         break;
@@ -347,7 +350,7 @@ void TForm1::Command(WORD id, WORD notification) {
         const bool checked = SendMessageW(ToolBar1, TB_ISBUTTONCHECKED, IDC_TOOLBUTTON2, 0) != 0;
         const bool on = notification == 1 ? !checked : checked;
         SendMessageW(ToolBar1, TB_CHECKBUTTON, IDC_TOOLBUTTON2, MAKELPARAM(on, 0));
-        RunGuarded(Form1, [&] { ToolButton2Click(on); });
+        RunGuarded(Form1, [&] { logic_.SetMoreUnits(on); });
         break;
     }
     case IDC_GOTORESULTS:
@@ -362,7 +365,7 @@ void TForm1::Command(WORD id, WORD notification) {
         break;
     case IDC_CONVFAMILIES:
         if (const std::optional<int> position = ConvFamilies->UserChange(notification))
-            RunGuarded(Form1, [&] { ConvFamiliesChange(*position); });
+            RunGuarded(Form1, [&] { logic_.PickFamily(*position); });
         break;
     case IDC_CONVVALUE:
         if (notification == EN_CHANGE && !mirroringValue_)
@@ -370,7 +373,7 @@ void TForm1::Command(WORD id, WORD notification) {
         break;
     case IDC_CONVTYPES:
         if (notification == LBN_SELCHANGE)
-            RunGuarded(Form1, [this] { ConvTypesClick(Selection(ConvTypes)); });
+            RunGuarded(Form1, [this] { logic_.PickType(Selection(ConvTypes)); });
         break;
     case IDC_CONVRESULTS:
         if (notification == LBN_SELCHANGE)
@@ -386,10 +389,6 @@ void TForm1::FormShow() {
         SetWindowTextW(Form1, Utf16(title).c_str());
     });
     SendMessageW(ToolBar1, TB_CHECKBUTTON, IDC_TOOLBUTTON2, MAKELPARAM(logic_.MoreUnits(), 0));
-}
-
-void TForm1::ToolButton2Click(bool on) {
-    logic_.SetMoreUnits(on);
 }
 
 void TForm1::FormClose() {
@@ -435,28 +434,13 @@ void TForm1::FormResize() {
 }
 
 void TForm1::ToolButton1Click() {
-    // Relative to the current directory first, as the page has always been looked up; then the
-    // page installed beside the program, so the button also works when the program is started
-    // from elsewhere (a shortcut without a working folder, a console).
-    const std::wstring program = Utf16(programPath_);
-    const std::wstring beside = program.substr(0, program.find_last_of(L"\\/") + 1) + HelpPage;
-    const std::wstring page = IsFile(HelpPage) ? FullPath(HelpPage) : beside;
-    // Without a page there is nothing to open, and the program says nothing of its own.
-    if (!IsFile(page)) return;
+    const std::optional<std::string> page = FoundHelpPage(
+        programPath_, [](const std::string& path) { return Utf8(FullPath(Utf16(path))); },
+        [](const std::string& path) { return IsFile(Utf16(path)); });
+    if (!page) return;
     const auto opened = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(Form1, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (opened <= 32)
-        throw EHelpPageError("No program could open the help page " + Utf8(page) + ".");
-}
-
-void TForm1::ConvFamiliesChange(int position) {
-    logic_.SelectFamily(position);
-    logic_.ConvFamiliesChange();
-}
-
-void TForm1::ConvTypesClick(int row) {
-    logic_.SelectType(row);
-    logic_.ConvTypesClick();
+        ShellExecuteW(Form1, L"open", Utf16(*page).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened <= 32) throw EHelpPageError(*page);
 }
 
 void TForm1::ConvValueChange() {
@@ -481,17 +465,10 @@ void TForm1::MarkUnreadValue() {
 }
 
 void TForm1::ConvResultsClick(int row) {
-    logic_.SelectResult(row);
-    const std::optional<std::string> sentence = logic_.ConvResultsClick();
-    if (sentence) ShowSentence(*sentence);
+    if (const std::optional<std::string> sentence = logic_.PickResult(row)) ShowSentence(*sentence);
 }
 
 void TForm1::FindLineApplied(const std::optional<std::string>& sentence) {
-    // The selections and the value were set as the user's input is: the controls are told here.
-    FamiliesChanged();
-    TypesChanged();
-    ValueTextChanged();
-    ResultsChanged();
     if (sentence) ShowSentence(*sentence);
 }
 
@@ -500,9 +477,9 @@ void TForm1::ApplyQuery(const std::string& query) {
 }
 
 void TForm1::ShowSentence(const std::string& sentence) {
-    const std::wstring text = Utf16(sentence);
-    SendMessageW(StatusBar1, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    CopyToClipboard(Form1, text);
+    SendMessageW(StatusBar1, SB_SETTEXTW, 0,
+                 reinterpret_cast<LPARAM>(Utf16(ShownInStatusLine(sentence)).c_str()));
+    CopyToClipboard(Form1, Utf16(sentence));
 }
 
 void TForm1::FamiliesChanged() {

@@ -17,7 +17,6 @@
 
 #include "app/ConverterLogic.h"
 #include "app/FormSequences.h"
-#include "platform/Exception.h"
 #include "window/win32/MenzarUnitAccessible.h"
 #include "window/win32/MenzarUnitFamilyBox.h"
 #include "window/win32/MenzarUnitFindLine.h"
@@ -32,12 +31,6 @@
 #include <string>
 
 namespace menzar {
-
-// No program could open the help page the Help button found.
-class EHelpPageError : public Exception {
-public:
-    using Exception::Exception;
-};
 
 class TForm1 final : private IConverterView {
 public:
@@ -75,9 +68,6 @@ private:
     void FormClose();
     void FormResize();
     void ToolButton1Click();
-    void ToolButton2Click(bool on);
-    void ConvFamiliesChange(int position);
-    void ConvTypesClick(int row);
     void ConvValueChange();
     void ConvResultsClick(int row);
     // A match of the find line applied: the controls show the converter's state again.

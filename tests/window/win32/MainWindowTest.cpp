@@ -2,6 +2,7 @@
 // controls by their numbers, clicks and typing sent to them, the clipboard and the registry read.
 // The program runs as a copy of its own name, so its settings live under a key of their own.
 
+#include "app/StatusLine.h"
 #include "platform/ProgramFile.h"
 #include "platform/windows/Utf16.h"
 #include "tests/window/win32/RunningProgram.h"
@@ -41,10 +42,32 @@ std::wstring Text(HWND window) {
     return text;
 }
 
+// A text of any length.
+std::wstring WholeText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
 std::wstring ListText(HWND list, int index) {
     wchar_t text[512] = {};
     SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text));
     return text;
+}
+
+// Clicks the line of a list box that reads `text`; false when it holds none.
+bool ClickLine(HWND list, const wchar_t* text) {
+    const auto line = static_cast<int>(SendMessageW(
+        list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text)));
+    if (line < 0) return false;
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+    return true;
 }
 
 std::optional<std::wstring> ClipboardText() {
@@ -147,15 +170,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         }
 
         // A click on a result line: the sentence in the status bar and on the clipboard.
-        const auto line =
-            static_cast<int>(SendMessageW(results, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                          reinterpret_cast<LPARAM>(L"43560 SquareFeet")));
-        ASSERT_GE(line, 0);
-        RECT item{};
-        SendMessageW(results, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
-        const LPARAM at = MAKELPARAM(item.left + 5, (item.top + item.bottom) / 2);
-        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(ClickLine(results, L"43560 SquareFeet"));
         const std::wstring sentence = L"1 Acres = 43560 SquareFeet";
         EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
         // The program may still hold the clipboard open while it writes.
@@ -165,8 +180,7 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
         ASSERT_TRUE(OpenClipboard(nullptr));
         EmptyClipboard();
         CloseClipboard();
-        PostMessageW(results, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        PostMessageW(results, WM_LBUTTONUP, 0, at);
+        ASSERT_TRUE(ClickLine(results, L"43560 SquareFeet"));
         EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
 
         // Typing "dis" into the family box completes to Distance and selects it; the box shows the
@@ -243,6 +257,25 @@ TEST_F(MainWindowTest, ShowsConvertsCopiesSavesAndRestores) {
     GetWindowRect(again.Form(), &bounds);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bounds.left), 4), left->second);
     EXPECT_EQ(again.Close(), 0u);
+}
+
+// The sentence of a huge value: the status bar shows it by its two ends, as laying it out whole
+// would take seconds; the clipboard gets it whole.
+TEST_F(MainWindowTest, AHugeValuesSentenceIsShownByItsEndsAndCopiedWhole) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    const std::wstring value = std::wstring(LongestWholeLine, L'0') + L'1';
+    SendMessageW(run.Control(IDC_CONVVALUE), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(value.c_str()));
+    ASSERT_TRUE(ClickLine(run.Control(IDC_CONVRESULTS), L"43560 SquareFeet"));
+    const std::wstring sentence = value + L" Acres = 43560 SquareFeet";
+    EXPECT_TRUE(WaitFor([&] { return ClipboardText() == sentence; }));
+    EXPECT_TRUE(WaitFor([&] {
+        return WholeText(run.Control(IDC_STATUSBAR1)) ==
+               sentence.substr(0, HugeTextEnd) + L'\u2026' +
+                   sentence.substr(sentence.size() - HugeTextEnd);
+    })) << WholeText(run.Control(IDC_STATUSBAR1)).size();
+    EXPECT_EQ(run.Close(), 0u);
 }
 
 // The check button "More units" by its key (Alt+U sends its command as key accelerators do,
