@@ -539,6 +539,28 @@ TEST_F(ConvertProgramTest, AnOutputThatCannotBeWrittenIsAnError) {
 }
 
 #ifndef _WIN32
+// Names of the catalogues' characters are compared without ICU's collator, whose library is loaded
+// only for a name of other characters; the dynamic loader reports each library it opens.
+TEST_F(ConvertProgramTest, NamesOfTheCataloguesCharactersNeedNoIcu) {
+    const test::ScopedEnv debug("LD_DEBUG", "files");
+    const auto loadsIcu = [](const Args& args) {
+        const TRun run = RunProgram(args);
+        EXPECT_NE(run.err.find("file=libc.so"), std::string::npos) << run.err;
+        return run.err.find("file=libicu") != std::string::npos;
+    };
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        const test::ScopedEnv collation("LC_ALL", locale);
+        for (const Args& args :
+             {Args{"6", "ft", "m"}, Args{"6 ft in m"}, Args{"98.6°F", "in", "°C"},
+              Args{"1", "g/cm³", "lb/ft³"}, Args{"3", "€", "USD"}, Args{"1", "Å", "nm"},
+              Args{"1", "Réaumur", "K"}, Args{"1", "inH₂O", "Pa"}, Args{"6", "Feet", "Meters"},
+              Args{"1 acre in sq ft"}, Args{"5 ft 10 in cm"}, Args{"1", "Meterz"},
+              Args{"--list", "Area"}, Args{"1", "Acres"}})
+            EXPECT_FALSE(loadsIcu(args)) << locale << " " << Described(args);
+        EXPECT_TRUE(loadsIcu({"1", "Ω", "m"})) << locale;
+    }
+}
+
 // A conversion needs no settings and no data folder: the user's folders stay as they were.
 TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     const test::TempHome home;
