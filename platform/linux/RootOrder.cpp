@@ -73,9 +73,14 @@ class WeightReader {
 public:
     explicit WeightReader(std::string_view text) : text_(text) {}
 
-    bool AtEnd() const noexcept { return text_.empty() && !repeats_; }
     // Whether a character read so far bears an accent.
     bool Accent() const noexcept { return accent_; }
+    // Whether every character of the text is one the order knows, those not read yet included.
+    bool AllKnown() noexcept {
+        while (!unknown_ && (!text_.empty() || repeats_))
+            Next();
+        return !unknown_;
+    }
 
     unsigned Next() noexcept {
         if (repeats_) {
@@ -83,16 +88,16 @@ public:
             return primary_;
         }
         if (text_.empty()) return 0;
-        const TUtf8Sequence sequence = ReadUtf8Sequence(text_);
-        if (sequence.Length == 0) {
-            text_.remove_prefix(1);
-            return 0;
-        }
-        text_.remove_prefix(sequence.Length);
-        const Weight weight = WeightOf(sequence.CodePoint);
+        const auto lead = static_cast<unsigned char>(text_.front());
+        // ASCII, nearly every character read, needs no decoding.
+        const TUtf8Sequence sequence =
+            lead < 0x80 ? TUtf8Sequence{lead, 1} : ReadUtf8Sequence(text_);
+        text_.remove_prefix(std::max<std::size_t>(sequence.Length, 1));
+        const Weight weight = sequence.Length == 0 ? Weight() : WeightOf(sequence.CodePoint);
         primary_ = weight.Primary;
         repeats_ = weight.Primary != 0 && weight.Twice;
         accent_ = accent_ || weight.Accent;
+        unknown_ = unknown_ || weight.Primary == 0;
         return primary_;
     }
 
@@ -101,13 +106,23 @@ private:
     unsigned primary_ = 0;
     bool repeats_ = false;
     bool accent_ = false;
+    bool unknown_ = false;
 };
 
-bool AllKnown(std::string_view text) {
-    WeightReader reader(text);
-    while (!reader.AtEnd())
-        if (reader.Next() == 0) return false;
-    return true;
+// The answer for two texts of printable ASCII, read a byte at a time; nothing for any other texts.
+std::optional<int> CompareAscii(std::string_view a, std::string_view b) {
+    const auto weight = [](char c) {
+        return c >= ' ' && c <= '~' ? Latin1[static_cast<unsigned char>(c)].Primary : 0;
+    };
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < common && weight(a[i]) != 0 && weight(a[i]) == weight(b[i]))
+        ++i;
+    const bool ascii =
+        std::ranges::all_of(a.substr(i), weight) && std::ranges::all_of(b.substr(i), weight);
+    if (!ascii) return std::nullopt;
+    if (i == common) return (a.size() > b.size()) - (a.size() < b.size());
+    return (weight(a[i]) > weight(b[i])) - (weight(a[i]) < weight(b[i]));
 }
 
 bool IsLanguage(std::string_view s) {
@@ -136,7 +151,7 @@ bool KeepsRootOrder(std::string_view locale) {
 }
 
 std::optional<int> CompareInRootOrder(std::string_view a, std::string_view b) {
-    if (!AllKnown(a) || !AllKnown(b)) return std::nullopt;
+    if (const std::optional<int> order = CompareAscii(a, b)) return order;
     WeightReader readerA(a);
     WeightReader readerB(b);
     unsigned weightA = 0;
@@ -145,6 +160,9 @@ std::optional<int> CompareInRootOrder(std::string_view a, std::string_view b) {
         weightA = readerA.Next();
         weightB = readerB.Next();
     } while (weightA == weightB && weightA != 0);
+    // A character the order does not know may weigh in anywhere, even after the first difference
+    // (joined to the letter before it): ICU decides then.
+    if (!readerA.AllKnown() || !readerB.AllKnown()) return std::nullopt;
     if (weightA != weightB) return (weightA > weightB) - (weightA < weightB);
     // The same letters: the accents decide. Every accent weighs more than none, so a text with
     // accents follows one without, read forwards or (as French Canadian reads them) backwards;
