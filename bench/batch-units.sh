@@ -2,7 +2,9 @@
 # Batch lines beside GNU units reading the same conversions from standard input: for each set of
 # conversions (the families' units, units built from others), 20 000 lines answered by one
 # `menzar-convert -` and by one `units -t`, runs interleaved. Prints the median CPU time per line
-# (user + system, the kernel's account of the waited-for process) and the ratio to its goal.
+# (user + system, the kernel's account of the waited-for process) and the ratio to its goal; then
+# the peak resident memory of one `menzar-convert -` over 100 000 and over 1 000 000 lines, which
+# must stay flat.
 #
 #   bench/batch-units.sh [program [runs]]    defaults: build/menzar-convert, 5 runs of each
 set -euo pipefail
@@ -34,7 +36,7 @@ write_set compound "g/cm³ in lb/ft³" g/cm^3 lb/ft^3 "N/mm² in ksi" N/mm^2 ksi
   "ft/s² in m/s²" ft/s^2 m/s^2
 
 python3 - "$runs" "$lines" "$work" "$program" <<'PY'
-import os, statistics, sys
+import os, statistics, subprocess, sys, tempfile
 
 runs, lines, work, program = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4]
 programs = {"menzar-convert -": ([program, "-"], "menzar"), "GNU units -t": (["units", "-t"], "units")}
@@ -58,4 +60,22 @@ for name in ("families", "compound"):
             taken[label].append(cpu(argv, f"{work}/{name}.{suffix}"))
     m, u = (statistics.median(taken[label]) for label in programs)
     print(f"  {name:9} menzar {m:6.2f} µs   units {u:6.2f} µs   ratio {m / u:5.2f}x (goal at most 1.0x)")
+
+
+# Peak memory through GNU time, the lines streamed from a pipe so that no file of them is needed.
+def peak_mib(count):
+    with tempfile.NamedTemporaryFile() as report, open(f"{work}/families.menzar", "rb") as given:
+        block = given.read()
+        child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", report.name, program, "-"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+        for _ in range(count // lines):
+            child.stdin.write(block)
+        child.stdin.close()
+        child.wait()
+        return int(open(report.name).read()) / 1024
+
+
+small, large = peak_mib(100000), peak_mib(1000000)
+print(f"  memory    {small:6.2f} MiB over 100 000 lines, {large:6.2f} MiB over 1 000 000 lines"
+      f"   ratio {large / small:5.2f}x (goal: flat, at most 1.05x)")
 PY

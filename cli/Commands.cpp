@@ -4,7 +4,9 @@
 #include "app/AlgebraAnswer.h"
 #include "app/ConversionModules.h"
 #include "app/ConverterLogic.h"
+#include "app/FamilyLine.h"
 #include "app/QueryAnswer.h"
+#include "app/Sentence.h"
 #include "app/VersionInfo.h"
 #include "catalogues/EverydayConvs.h"
 #include "cli/JsonText.h"
@@ -68,6 +70,17 @@ std::string Joined(const std::vector<std::string>& lines, std::string_view separ
     return text;
 }
 
+// A result line as JSON: its text, number and unit; the number and unit are null for the "Cannot
+// parse value" line that ends failed lines.
+TJsonObject ResultJson(std::string_view line, bool failed, std::string_view valueText,
+                       TConvType base, TConvType type) {
+    TJsonObject result;
+    result.Add("text", line);
+    if (failed) return result.AddNull("value").AddNull("unit");
+    return result.Add("value", ConvertValue(ParseNumber(valueText, 0), base, type))
+        .Add("unit", TypeDescription(type));
+}
+
 // The converter logic driven as the window's user drives it: started with the value text and no
 // family selected, then a family picked (its first type becomes the base), then another base.
 class TConverter {
@@ -85,25 +98,14 @@ public:
         ShowQueryUnits(logic_, family, from, std::nullopt);
     }
 
-    // Selects the type's result line, or the last line when the computation ended before it, and
-    // returns the sentence of that line.
-    std::string Sentence(TConvType type) {
-        const int last = static_cast<int>(logic_.Results().size()) - 1;
-        return *logic_.PickResult(std::min(PositionOf(logic_.Types(), type), last));
-    }
-
     // The result line at `position` as JSON: its text, number and unit; the number and unit are
     // null for the "Cannot parse value" line that ends failed lines.
     TJsonObject Result(std::size_t position) const {
         const std::vector<std::string>& lines = logic_.Results();
-        TJsonObject result;
-        result.Add("text", lines[position]);
-        if (position + 1 == lines.size() && lines[position] == CannotParseValue)
-            return result.AddNull("value").AddNull("unit");
-        const TListEntry& type = logic_.Types()[position];
-        const double value = ParseNumber(logic_.ValueText(), 0);
-        const TConvType base = logic_.Types()[logic_.SelectedType()].Handle;
-        return result.Add("value", ConvertValue(value, base, type.Handle)).Add("unit", type.Text);
+        const bool failed = position + 1 == lines.size() && lines[position] == CannotParseValue;
+        return ResultJson(lines[position], failed, logic_.ValueText(),
+                          logic_.Types()[logic_.SelectedType()].Handle,
+                          logic_.Types()[position].Handle);
     }
 
     const TConverterLogic& Logic() const { return logic_; }
@@ -111,10 +113,6 @@ public:
         return logic_.Families()[logic_.SelectedFamily()].Text;
     }
     const std::string& BaseText() const { return logic_.Types()[logic_.SelectedType()].Text; }
-    const std::string& TypeText(TConvType type) const {
-        return logic_.Types()[PositionOf(logic_.Types(), type)].Text;
-    }
-    const std::string& SelectedResult() const { return logic_.Results()[logic_.SelectedResult()]; }
 
 private:
     TNoView view_;
@@ -138,7 +136,8 @@ private:
     TConversionModules modules_;
 };
 
-// One conversion's answer: its lines (or its sentence), as JSON, and its status.
+// One conversion's answer: its lines (or its sentence), as JSON when the command asks for JSON
+// (else an empty object), and its status.
 struct TAnswer {
     std::vector<std::string> Lines;
     TJsonObject Json;
@@ -185,50 +184,64 @@ TAnswer ConvertByAlgebra(const TCommand& command, const TResolvedUnits& named,
         throw;
     }
     std::vector<std::string> lines;
-    std::vector<TJsonObject> results;
-    for (const TAlgebraResult& result : answer.Results) {
+    for (const TAlgebraResult& result : answer.Results)
         lines.push_back(result.Text);
-        results.push_back(TJsonObject()
-                              .Add("text", result.Text)
-                              .Add("value", result.Value)
-                              .Add("unit", result.Unit));
-    }
     TJsonObject json;
-    json.Add("value", command.Value).Add("from", answer.From);
-    if (answer.Sentence) {
-        lines = {*answer.Sentence};
-        json.Add("to", answer.Results.front().Unit)
-            .Add("sentence", *answer.Sentence)
-            .Add("result", results.front());
-    } else {
-        json.Add("lines", lines).Add("results", results);
+    if (command.Json) {
+        std::vector<TJsonObject> results;
+        for (const TAlgebraResult& result : answer.Results)
+            results.push_back(TJsonObject()
+                                  .Add("text", result.Text)
+                                  .Add("value", result.Value)
+                                  .Add("unit", result.Unit));
+        json.Add("value", command.Value).Add("from", answer.From);
+        if (answer.Sentence)
+            json.Add("to", answer.Results.front().Unit)
+                .Add("sentence", *answer.Sentence)
+                .Add("result", results.front());
+        else
+            json.Add("lines", lines).Add("results", results);
+        json.Add("catalogue_differs", answer.CatalogueDiffers);
     }
-    json.Add("catalogue_differs", answer.CatalogueDiffers);
+    if (answer.Sentence) lines = {*answer.Sentence};
     return {lines, json, ExitComplete};
 }
 
+// One unit's line, as the family's list shows it, without computing the other lines' texts; the
+// JSON object only when asked for.
+TAnswer ConvertToUnit(const TCommand& command, const TNamedUnits& units, TConvType to) {
+    const std::string line = FamilyLine(command.Value, units.From, to, command.Digits);
+    const std::string base = TypeDescription(units.From);
+    const std::string sentence = SentenceText(AmountText(command.Value, base), line);
+    const bool failed = line == CannotParseValue;
+    TJsonObject json;
+    if (command.Json)
+        json.Add("family", FamilyDescription(units.Family))
+            .Add("base", base)
+            .Add("value", command.Value)
+            .Add("to", TypeDescription(to))
+            .Add("sentence", sentence)
+            .Add("result", ResultJson(line, failed, command.Value, units.From, to));
+    return {{sentence}, json, failed ? ExitCannotParse : ExitComplete};
+}
+
 TAnswer ConvertInFamily(const TCommand& command, const TNamedUnits& units) {
+    if (units.To) return ConvertToUnit(command, units, *units.To);
     TConverter converter(command.Value, command.Digits);
     converter.PickUnits(units.Family, units.From);
-    TJsonObject json;
-    json.Add("family", converter.FamilyText())
-        .Add("base", converter.BaseText())
-        .Add("value", command.Value);
     const std::vector<std::string>& lines = converter.Logic().Results();
-    if (!units.To) {
+    TJsonObject json;
+    if (command.Json) {
         std::vector<TJsonObject> results;
         for (std::size_t i = 0; i < lines.size(); ++i)
             results.push_back(converter.Result(i));
-        json.Add("lines", lines).Add("results", results);
-        return {lines, json, lines.back() == CannotParseValue ? ExitCannotParse : ExitComplete};
+        json.Add("family", converter.FamilyText())
+            .Add("base", converter.BaseText())
+            .Add("value", command.Value)
+            .Add("lines", lines)
+            .Add("results", results);
     }
-    const std::string sentence = converter.Sentence(*units.To);
-    json.Add("to", converter.TypeText(*units.To))
-        .Add("sentence", sentence)
-        .Add("result",
-             converter.Result(static_cast<std::size_t>(converter.Logic().SelectedResult())));
-    const bool failed = converter.SelectedResult() == CannotParseValue;
-    return {{sentence}, json, failed ? ExitCannotParse : ExitComplete};
+    return {lines, json, lines.back() == CannotParseValue ? ExitCannotParse : ExitComplete};
 }
 
 // FROM and TO that name units of several families are no ambiguity when every family gives the

@@ -40,6 +40,10 @@ TAliasStep UnitStep(const TDeclaredUnitRow& unit, bool everydayFamily) {
 
 std::vector<TAliasStep> Steps() {
     std::vector<TAliasStep> steps;
+    std::size_t count = 0;
+    for (const TDeclaredFamily& family : DeclaredFamilies())
+        count += 1 + family.Units.size();
+    steps.reserve(count); // built once and kept: no storage left over from growing
     for (const TDeclaredFamily& family : DeclaredFamilies()) {
         steps.push_back({family.Everyday ? TAliasStepKind::EverydayFamily : TAliasStepKind::Family,
                          family.Row->Description,

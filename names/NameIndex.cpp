@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 
 namespace menzar {
 namespace {
@@ -23,10 +23,12 @@ char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string AsciiFolded(std::string_view text) {
-    std::string folded(text);
-    std::ranges::transform(folded, folded.begin(), AsciiLower);
-    return folded;
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, AsciiLower, AsciiLower);
+}
+
+bool BeforeIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::lexicographical_compare(a, b, {}, AsciiLower, AsciiLower);
 }
 
 // The start of `text` as long, in code points, as `prefix`; nothing when `text` is shorter.
@@ -41,16 +43,13 @@ std::optional<std::string_view> StartAsLongAs(std::string_view text, std::string
     return text.substr(0, std::min(end, text.size()));
 }
 
-// A text in key form, with its ASCII folding when it is printable ASCII: the comparison is asked
-// only about texts whose foldings agree (it equals no two printable ASCII texts that differ in
-// more than the case of letters).
+// A text in key form, and whether it is printable ASCII: the comparison is asked only about such
+// texts that agree ignoring the case of ASCII letters (it equals no two printable ASCII texts that
+// differ in more than that).
 struct TKey {
-    explicit TKey(std::string_view text)
-        : Text(NameKey(text)), Ascii(IsPrintableAscii(Text)),
-          Folded(Ascii ? AsciiFolded(Text) : std::string()) {}
+    explicit TKey(std::string_view text) : Text(NameKey(text)), Ascii(IsPrintableAscii(Text)) {}
     std::string Text;
     bool Ascii;
-    std::string Folded;
 };
 
 // A description, a symbol or a name of a unit.
@@ -69,13 +68,15 @@ struct TEntry {
     bool Matches(std::string_view name, const TKey& key) const {
         if (Kind == TEntryKind::Description && SameText(Text, name)) return true;
         if (Kind != TEntryKind::Name) return Key.Text == key.Text;
-        if (Key.Ascii && key.Ascii && Key.Folded != key.Folded) return false;
+        if (Key.Ascii && key.Ascii && !SameIgnoringAsciiCase(Key.Text, key.Text)) return false;
         return SameText(Key.Text, key.Text);
     }
     // What is typed so far: a symbol as written, anything else ignoring case.
     bool StartsWith(const TKey& key) const {
         if (Kind == TEntryKind::Symbol) return Key.Text.starts_with(key.Text);
-        if (Key.Ascii && key.Ascii && !Key.Folded.starts_with(key.Folded)) return false;
+        if (Key.Ascii && key.Ascii &&
+            !SameIgnoringAsciiCase(std::string_view(Key.Text).substr(0, key.Text.size()), key.Text))
+            return false;
         const std::optional<std::string_view> start = StartAsLongAs(Key.Text, key.Text);
         return start && SameText(*start, key.Text);
     }
@@ -100,6 +101,12 @@ public:
             AddNames(unit, step.Symbols, true);
             AddNames(unit, step.Names, false);
         }
+        // Sized once: the folded-key index below refers into the entries, and a vector grown step
+        // by step would hold its old and its new storage at once.
+        std::size_t entries = units_.size();
+        for (const TIndexedUnit& unit : units_)
+            entries += unit.Aliases.size();
+        entries_.reserve(entries);
         for (std::size_t u = 0; u < units_.size(); ++u) {
             AddEntry(units_[u].Unit.Unit, u, TEntryKind::Description);
             for (const TAlias& alias : units_[u].Aliases)
@@ -108,10 +115,11 @@ public:
         }
         for (std::size_t e = 0; e < entries_.size(); ++e) {
             if (entries_[e].Key.Ascii)
-                byFoldedKey_.emplace(entries_[e].Key.Folded, e);
+                byFoldedKey_.emplace_back(entries_[e].Key.Text, e);
             else
                 unfolded_.push_back(e);
         }
+        std::ranges::stable_sort(byFoldedKey_, BeforeIgnoringAsciiCase, &TFolded::first);
     }
 
     std::span<const TIndexedUnit> Units() const { return units_; }
@@ -126,7 +134,8 @@ public:
                 visit(entry);
             return;
         }
-        const auto [first, last] = byFoldedKey_.equal_range(key.Folded);
+        const auto [first, last] = std::ranges::equal_range(
+            byFoldedKey_, std::string_view(key.Text), BeforeIgnoringAsciiCase, &TFolded::first);
         for (auto it = first; it != last; ++it)
             visit(entries_[it->second]);
         for (const std::size_t e : unfolded_)
@@ -149,7 +158,9 @@ private:
     std::vector<TIndexedUnit> units_;
     std::vector<std::string_view> everydayFamilies_;
     std::vector<TEntry> entries_;
-    std::unordered_multimap<std::string, std::size_t> byFoldedKey_;
+    // The ASCII entries' keys beside their entries, sorted ignoring the case of letters.
+    using TFolded = std::pair<std::string_view, std::size_t>;
+    std::vector<TFolded> byFoldedKey_;
     std::vector<std::size_t> unfolded_;
 };
 

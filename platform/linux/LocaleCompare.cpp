@@ -6,6 +6,8 @@
 namespace menzar {
 
 int CompareText(std::string_view a, std::string_view b) {
+    // Any collator equals a text to itself; an exact match needs none.
+    if (a == b) return 0;
     // The locale cannot change while the program runs: it is read once.
     static const bool rootOrderHolds = KeepsRootOrder(UserCollationLocale());
     if (rootOrderHolds)

@@ -496,6 +496,42 @@ TEST_F(ConvertProgramTest, BatchMode) {
     EXPECT_EQ(json.status, 2);
 }
 
+// A batch line with TO answers the sentence of TO's line in the family's lines, or of the line
+// that ends them where the computation fails before TO's: every unit of a family from every other,
+// with values that fail in some lines and not in others.
+TEST_F(ConvertProgramTest, BatchSentencesAreThoseOfTheFamilysLines) {
+    const test::TempHome home;
+    const std::string input = (home.Home() / "queries").string();
+    int failedBefore = 0;
+    for (const char* family : {"Temperature", "Euro", "Time"}) {
+        std::string queries;
+        std::string expected;
+        for (const char* value : {"1", "-1e308", "1e308", "1e15", "-40", "1e400", "2451545"}) {
+            Pick(family, "", value);
+            const std::vector<TListEntry> types = logic.Types();
+            for (std::size_t base = 0; base < types.size(); ++base) {
+                logic.SelectType(static_cast<int>(base));
+                logic.ConvTypesClick();
+                const Lines& lines = logic.Results();
+                for (std::size_t to = 0; to < types.size(); ++to) {
+                    queries += value + " "s + types[base].Text + " " + types[to].Text + "\n";
+                    const std::string& line = lines[std::min(to, lines.size() - 1)];
+                    expected += value + " "s + types[base].Text + " = " + line + "\n";
+                    failedBefore += line == "Cannot parse value" && lines.size() > 1;
+                }
+            }
+        }
+        test::WriteFileBytes(input, queries);
+        const TRun run =
+            test::RunProgram("/bin/sh", {"-c", "exec \"$0\" --family \"$1\" - < \"$2\"",
+                                         MENZAR_CONVERT_PROGRAM, family, input});
+        EXPECT_EQ(run.out, expected) << family;
+        EXPECT_EQ(run.err, "") << family;
+        EXPECT_EQ(run.status, 1) << family;
+    }
+    EXPECT_GT(failedBefore, 20);
+}
+
 // A line of 200 MB, streamed through a pipe, is one error line; the lines around it are answered.
 TEST_F(ConvertProgramTest, BatchLinesLongerThanTheCapAreErrors) {
     const std::string queries = "printf '6 ft in m\\n'; head -c 200000000 /dev/zero | tr '\\0' x; "
@@ -539,6 +575,28 @@ TEST_F(ConvertProgramTest, AnOutputThatCannotBeWrittenIsAnError) {
 }
 
 #ifndef _WIN32
+// Names of the catalogues' characters are compared without ICU's collator, whose library is loaded
+// only for a name of other characters; the dynamic loader reports each library it opens.
+TEST_F(ConvertProgramTest, NamesOfTheCataloguesCharactersNeedNoIcu) {
+    const test::ScopedEnv debug("LD_DEBUG", "files");
+    const auto loadsIcu = [](const Args& args) {
+        const TRun run = RunProgram(args);
+        EXPECT_NE(run.err.find("file=libc.so"), std::string::npos) << run.err;
+        return run.err.find("file=libicu") != std::string::npos;
+    };
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        const test::ScopedEnv collation("LC_ALL", locale);
+        for (const Args& args :
+             {Args{"6", "ft", "m"}, Args{"6 ft in m"}, Args{"98.6°F", "in", "°C"},
+              Args{"1", "g/cm³", "lb/ft³"}, Args{"3", "€", "USD"}, Args{"1", "Å", "nm"},
+              Args{"1", "Réaumur", "K"}, Args{"1", "inH₂O", "Pa"}, Args{"6", "Feet", "Meters"},
+              Args{"1 acre in sq ft"}, Args{"5 ft 10 in cm"}, Args{"1", "Meterz"},
+              Args{"--list", "Area"}, Args{"1", "Acres"}})
+            EXPECT_FALSE(loadsIcu(args)) << locale << " " << Described(args);
+        EXPECT_TRUE(loadsIcu({"1", "Ω", "m"})) << locale;
+    }
+}
+
 // A conversion needs no settings and no data folder: the user's folders stay as they were.
 TEST_F(ConvertProgramTest, TouchesNoSettingsAndNoFolders) {
     const test::TempHome home;

@@ -2,6 +2,7 @@
 #include "app/ConversionModules.h"
 #include "names/AliasTable.h"
 #include "platform/LocaleCompare.h"
+#include "platform/Utf8.h"
 #include "platform/linux/UserCollator.h"
 #include "registry/ConvUtils.h"
 
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/tblcoll.h>
 #include <unicode/ucol.h>
 #include <unicode/uniset.h>
 #include <unicode/usetiter.h>
@@ -64,9 +67,20 @@ std::vector<std::string> Characters() {
     std::vector<std::string> texts = {""};
     for (char c = ' '; c <= '~'; ++c)
         texts.emplace_back(1, c);
-    for (const char* sign : {"²", "³", "·", "°", "µ", "£", "¥", "¹", "×", "é", "ß", "€", "′"})
+    for (const char* sign : {"²", "³", "₂", "·", "°", "µ", "£", "¥", "€", "′", "″",      "′′",
+                             "¹", "×", "é", "É", "Å", "ö", "ÿ", "ñ", "ß", "æ", "\u0301", "e\u0301"})
         texts.emplace_back(sign);
     return texts;
+}
+
+// Whether the root order knows every character of the text.
+bool Known(const std::string& text) {
+    return CompareInRootOrder(text, "").has_value();
+}
+
+// Whether it knows them and one of them bears an accent: the order leaves two such texts to ICU.
+bool Accented(const std::string& text) {
+    return Known(text) && !CompareInRootOrder(text, text);
 }
 
 // Where the root order decides, over every pair of the texts, it gives ICU's answer.
@@ -85,7 +99,7 @@ bool HasKnownElement(const icu::UnicodeSet& set) {
     while (it.next()) {
         std::string element;
         it.getString().toUTF8String(element);
-        if (CompareInRootOrder(element, element)) return true;
+        if (Known(element)) return true;
     }
     return false;
 }
@@ -105,7 +119,18 @@ TEST(RootOrder, DecidesForItsCharactersOnly) {
         {"°F", "F", -1},
         {"µm", "zm", 1},
         {"£", "$", 1},
-        {"é", "e", std::nullopt},
+        {"é", "e", 1},
+        {"ft", "Å", 1},
+        {"Reaumur", "Réaumur", -1},
+        {"Réaumur", "reaumur", 1},
+        {"Réaumur", "Rèaumur", std::nullopt},
+        {"ångström", "ångströms", -1},
+        {"mH₂O", "MH2O", 0},
+        {"″", "′′", 0},
+        {"€", "$", 1},
+        {"€", "0", -1},
+        {"ñ", "n", std::nullopt},
+        {"e\u0301", "é", std::nullopt},
         {"Tab\t", "Tab", std::nullopt},
         {"Bell\x07", "Bell", std::nullopt},
         {"cut\xC2", "cut", std::nullopt},
@@ -117,12 +142,11 @@ TEST(RootOrder, DecidesForItsCharactersOnly) {
 TEST(RootOrder, AgreesWithTheRootCollation) {
     const auto root = Collator(icu::Locale::getRoot());
     ExpectSameOrder(*root, Characters());
-    for (const std::string& name : CatalogueNames())
-        EXPECT_TRUE(CompareInRootOrder(name, name)) << name;
+    for (const std::string& name : AllNames())
+        EXPECT_TRUE(Known(name)) << name;
     ExpectSameOrder(*root, AllNames());
 
-    // Each character is compared on its own only when none joins a neighbour into one weight
-    // and none weighs more than once.
+    // Each character is compared on its own only when none joins a neighbour into one weight.
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeSet contractions;
     icu::UnicodeSet expansions;
@@ -130,7 +154,50 @@ TEST(RootOrder, AgreesWithTheRootCollation) {
                                       expansions.toUSet(), false, &status);
     ASSERT_TRUE(U_SUCCESS(status));
     EXPECT_FALSE(HasKnownElement(contractions));
-    EXPECT_FALSE(HasKnownElement(expansions));
+}
+
+// Each character the order knows weighs once at the first strength ("″" twice) with the common
+// weight at the second; an accented letter adds weights of the second strength only, each above
+// the common one. So texts of them are equal where their letters and accents are, and the first
+// letter that differs decides.
+TEST(RootOrder, WeighsEachCharacterAsTheRootCollation) {
+    const auto root = Collator(icu::Locale::getRoot());
+    const auto& rules = dynamic_cast<const icu::RuleBasedCollator&>(*root);
+    const auto weights = [&](char32_t c) {
+        const std::unique_ptr<icu::CollationElementIterator> it(
+            rules.createCollationElementIterator(icu::UnicodeString(static_cast<UChar32>(c))));
+        std::vector<int32_t> found;
+        UErrorCode status = U_ZERO_ERROR;
+        for (int32_t ce = it->next(status); ce != icu::CollationElementIterator::NULLORDER;
+             ce = it->next(status))
+            if (!icu::CollationElementIterator::isIgnorable(ce) ||
+                icu::CollationElementIterator::secondaryOrder(ce) != 0)
+                found.push_back(ce);
+        return found;
+    };
+    const int32_t common = icu::CollationElementIterator::secondaryOrder(weights(U'a').front());
+    int known = 0;
+    for (char32_t c = 0x20; c < 0x3000; ++c) {
+        std::string text;
+        AppendUtf8(text, c);
+        if (!Known(text)) continue;
+        ++known;
+        int primaries = 0;
+        bool accents = false;
+        for (const int32_t ce : weights(c)) {
+            const int32_t secondary = icu::CollationElementIterator::secondaryOrder(ce);
+            if (icu::CollationElementIterator::primaryOrder(ce) != 0) {
+                ++primaries;
+                EXPECT_EQ(secondary, common) << text;
+            } else {
+                EXPECT_GT(secondary, common) << text;
+                accents = true;
+            }
+        }
+        EXPECT_EQ(primaries, c == U'\u2033' ? 2 : 1) << text;
+        EXPECT_EQ(accents, Accented(text)) << text;
+    }
+    EXPECT_GT(known, 140);
 }
 
 // Every locale ICU has a collation for and the root order is trusted with tailors none of its
