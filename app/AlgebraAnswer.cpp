@@ -4,6 +4,7 @@
 #include "app/MixedResult.h"
 #include "names/UnitExpression.h"
 #include "names/UnitReading.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
 

@@ -3,6 +3,7 @@
 #include "app/AlgebraAnswer.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
 
