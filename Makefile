@@ -10,6 +10,10 @@ FUZZ_SECS ?= 30
 CONFIG    += $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# Warnings are errors in the trees the project tests; the packages build with them off, so that a
+# newer compiler's new warning never stops a release. A tree configured otherwise keeps its setting,
+# off unless told.
+WERROR    ?= ON
 # configure DIR OPTIONS: CMake's configure step, quiet.
 configure = bash scripts/configure.sh . $(1) $(CONFIG) $(2)
 
@@ -21,7 +25,7 @@ setup:
 	@bash scripts/setup.sh test
 
 build: setup
-	$(call configure,build,-DMENZAR_GUI=ON -DMENZAR_TESTS=ON)
+	$(call configure,build,-DMENZAR_GUI=ON -DMENZAR_TESTS=ON -DMENZAR_WERROR=$(WERROR))
 	cmake --build build -j $(JOBS)
 
 # Only what the program needs: its packages, its target, no tests.
@@ -35,15 +39,18 @@ test: build
 	cd build && ctest --output-on-failure -j $(JOBS)
 
 # build/menzar{,-convert,-search}_<version>+1_amd64.deb, from the built tree.
+package: WERROR := OFF
 package: build
 	cd build && cpack -G DEB
 
 sanitize: setup
-	$(call configure,build-asan,-DMENZAR_GUI=ON -DMENZAR_HARDEN=OFF -DCMAKE_CXX_FLAGS="$(ASAN)")
+	$(call configure,build-asan,-DMENZAR_GUI=ON -DMENZAR_HARDEN=OFF -DMENZAR_WERROR=ON \
+	  -DCMAKE_CXX_FLAGS="$(ASAN)")
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	$(call configure,build-tsan,-DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF -DCMAKE_CXX_FLAGS="$(TSAN)")
+	$(call configure,build-tsan,-DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF -DMENZAR_WERROR=ON \
+	  -DCMAKE_CXX_FLAGS="$(TSAN)")
 	cmake --build build-tsan -j $(JOBS) --target menzar_concurrency_tests
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -L concurrency
 
@@ -58,7 +65,7 @@ bench: setup
 	[ ! -f build-windows/menzar.exe ] || bash bench/startup-windows.sh
 
 fuzz: setup
-	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF \
+	$(call configure,build-fuzz,-DMENZAR_FUZZ=ON -DMENZAR_GUI=OFF -DMENZAR_HARDEN=OFF -DMENZAR_WERROR=ON \
 	  -DCMAKE_CXX_COMPILER=clang++-16 -DCMAKE_CXX_FLAGS="$(FUZZ)")
 	cmake --build build-fuzz -j $(JOBS)
 	cd build-fuzz && for f in tests/fuzz/fuzz_*; do [ -x "$$f" ] && "./$$f" -max_total_time=$(FUZZ_SECS) -rss_limit_mb=2048 || exit 1; done
@@ -70,7 +77,7 @@ WIN_ZIP   := menzar-$(VERSION)-windows-x86_64.zip
 WIN_MSI   := menzar-$(VERSION)-x64.msi
 
 windows: setup
-	$(call configure,build-windows,$(WINDOWS))
+	$(call configure,build-windows,$(WINDOWS) -DMENZAR_WERROR=$(WERROR))
 	cmake --build build-windows -j $(JOBS)
 
 test-windows: windows
@@ -78,7 +85,7 @@ test-windows: windows
 
 # The zip and the installer need the two programs only: no test is built for them.
 package-windows: setup
-	$(call configure,build-windows,$(WINDOWS))
+	$(call configure,build-windows,$(WINDOWS) -DMENZAR_WERROR=OFF)
 	cmake --build build-windows -j $(JOBS) --target menzar_packages
 	cp build-windows/$(WIN_ZIP) build-windows/$(WIN_MSI) .
 

@@ -5,6 +5,7 @@
 #include "app/Sentence.h"
 #include "names/UnitExpression.h"
 #include "names/UnitReading.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "platform/Exception.h"
 

@@ -3,6 +3,8 @@
 #include "app/AlgebraAnswer.h"
 #include "app/QueryAnswer.h"
 #include "names/NameIndex.h"
+#include "names/Query.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "registry/ConvUtils.h"
 

@@ -8,6 +8,7 @@
 #include "catalogues/UnitDeclarations.h"
 #include "names/Query.h"
 #include "names/UnitReading.h"
+#include "names/UnitResolver.h"
 
 #include <algorithm>
 

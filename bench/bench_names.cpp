@@ -4,6 +4,7 @@
 #include "app/ConversionModules.h"
 #include "names/NameIndex.h"
 #include "names/Query.h"
+#include "names/UnitResolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +32,8 @@ BENCHMARK(BM_UnitsCalled);
 void BM_ReadAndResolveQuery(benchmark::State& state) {
     const TConversionModules modules;
     for (auto _ : state) {
-        const TResolvedQuery query = ResolveQuery(ReadQuery("98.6°F in °C"), std::nullopt);
-        benchmark::DoNotOptimize(query.Value);
+        const TQueryText query = ReadQuery("98.6°F in °C");
+        benchmark::DoNotOptimize(ResolveUnits(query.From, query.To, std::nullopt));
     }
 }
 BENCHMARK(BM_ReadAndResolveQuery);

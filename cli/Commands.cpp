@@ -16,6 +16,7 @@
 #include "names/Query.h"
 #include "names/UnitExpression.h"
 #include "names/UnitReading.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "platform/ProgramFile.h"
 

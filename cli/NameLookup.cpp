@@ -5,7 +5,7 @@
 #include "cli/MessageText.h"
 #include "names/CloseNames.h"
 #include "names/NameIndex.h"
-#include "names/Query.h"
+#include "names/UnitResolver.h"
 #include "platform/LocaleCompare.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 // Families and units named on the command line. Families are found by the registry's FindFamily;
-// units by the name index's resolver (names/Query.h): first by their descriptions, as FindType
-// matches them (SameText: ignoring case, by the user's locale), then by their symbols and common
-// names. A name that matches nothing is reported with up to three close names.
+// units by the name index's resolver (names/UnitResolver.h): first by their descriptions, as
+// FindType matches them (SameText: ignoring case, by the user's locale), then by their symbols and
+// common names. A name that matches nothing is reported with up to three close names.
 
-#include "names/Query.h"
+#include "names/UnitResolver.h"
 #include "registry/ConvUtils.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "names/AmountReading.h"
 
+#include "names/TextCursor.h"
 #include "names/UnitExpression.h"
 #include "numtext/NumberText.h"
 #include "platform/Utf8.h"
@@ -16,10 +17,6 @@ constexpr char32_t MinusSign = U'\u2212';
 // is beyond them), and few enough that exact fractions of them stay cheap. Longer numbers are the
 // value box's alone.
 constexpr std::size_t MaxDigits = 400;
-
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\t';
-}
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -65,9 +62,9 @@ std::optional<algebra::TRational> VulgarFraction(char32_t c) {
     return algebra::TRational(found->Numerator, found->Denominator);
 }
 
-class TReader {
+class TReader : TTextCursor {
 public:
-    explicit TReader(std::string_view text) : text_(text) {}
+    using TTextCursor::TTextCursor;
 
     std::optional<TAmount> Read() {
         if (LongestDigitRun() > MaxDigits) return std::nullopt;
@@ -96,19 +93,6 @@ public:
     }
 
 private:
-    bool AtEnd() const { return position_ == text_.size(); }
-    char32_t PeekAt(std::size_t position) const {
-        return position < text_.size() ? ReadUtf8Sequence(text_.substr(position)).CodePoint : 0;
-    }
-    char32_t Peek() const { return PeekAt(position_); }
-    std::size_t After(std::size_t position) const {
-        return position + std::max<std::size_t>(1, ReadUtf8Sequence(text_.substr(position)).Length);
-    }
-    void Next() { position_ = After(position_); }
-    void SkipBlanks() {
-        while (IsBlank(Peek()))
-            Next();
-    }
     std::size_t DigitsEnd(std::size_t position) const {
         while (IsDigit(PeekAt(position)))
             ++position;
@@ -232,9 +216,6 @@ private:
         SkipBlanks();
         return std::string(Span(start, end));
     }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
 };
 
 } // namespace

@@ -16,12 +16,10 @@
 
 #include "names/AmountReading.h"
 #include "platform/Exception.h"
-#include "registry/ConvUtils.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace menzar {
 
@@ -66,41 +64,5 @@ TQueryText ReadQuery(std::string_view text);
 // multiply ("2 m s" is 2 m·s). Raises EQueryError when two blanks do: "'…' reads two ways: 'a' to
 // 'b c', or 'a b' to 'c'; write 'to' between the units".
 TQueryText WithNamesApart(TQueryText query);
-
-// How far the names of a query lead among the registered units.
-enum class TResolveOutcome {
-    Found,          // Family, From and, when asked for, To hold the units
-    Unknown,        // UnknownName names no registered unit of the scope
-    Everyday,       // UnknownName names units only the everyday catalogue registers, and it is
-                    // not registered: register it and resolve again
-    NoCommonFamily, // both names are known, but no family of the scope has both
-    Ambiguous,      // several families fit; Families lists them in registration order
-};
-
-struct TResolvedUnits {
-    TResolveOutcome Outcome = TResolveOutcome::Unknown;
-    TConvFamily Family = IllegalFamily;
-    TConvType From = IllegalType;
-    std::optional<TConvType> To;
-    std::string_view UnknownName;      // Unknown, Everyday: `from` or `to`
-    std::vector<TConvFamily> Families; // Ambiguous
-};
-
-// Finds the units `from` and `to` name among the registered families, or only in `family` when
-// given. A name finds the units whose description it is (FindType); only when it is no
-// description in the scope, the units the name index gives for it. Where a name finds units of
-// several families, the families that also have a unit `to` names decide. `from` is judged
-// before `to`. Throws nothing but what the registry raises (its "not running" error).
-TResolvedUnits ResolveUnits(std::string_view from, std::optional<std::string_view> to,
-                            std::optional<TConvFamily> family);
-
-// A query resolved: its units and its VALUE as the value box reads it (1 when the query names
-// none; nothing for a number too large for a double, which the converter shows as "Cannot parse
-// value").
-struct TResolvedQuery {
-    TResolvedUnits Units;
-    std::optional<double> Value;
-};
-TResolvedQuery ResolveQuery(const TQueryText& query, std::optional<TConvFamily> family);
 
 } // namespace menzar

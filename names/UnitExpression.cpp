@@ -1,5 +1,6 @@
 #include "names/UnitExpression.h"
 
+#include "names/TextCursor.h"
 #include "names/UnitReading.h"
 #include "platform/Utf8.h"
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::size_t MaxExpressionBytes = 256;
 constexpr int MaxDepth = 16;
 constexpr std::size_t MostWordsInAName = 4; // "US fl oz" is the longest met
-
-bool IsBlank(char32_t c) {
-    return c == U' ' || c == U'\t';
-}
 
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
@@ -70,9 +67,9 @@ void Append(TFactors& factors, TFactors more) {
     std::ranges::move(more, std::back_inserter(factors));
 }
 
-class TReader {
+class TReader : TTextCursor {
 public:
-    explicit TReader(std::string_view text) : text_(text) {}
+    using TTextCursor::TTextCursor;
 
     TFactors Read() {
         TFactors factors = Quotient(0);
@@ -85,23 +82,6 @@ public:
 private:
     [[noreturn]] void Raise(const std::string& what) const {
         throw EUnitExpressionError(what + "'" + std::string(text_) + "'");
-    }
-
-    bool AtEnd() const { return position_ == text_.size(); }
-    // The character at the position, or 0 at the end (or at a byte that begins no character).
-    char32_t PeekAt(std::size_t position) const {
-        return position < text_.size() ? ReadUtf8Sequence(text_.substr(position)).CodePoint : 0;
-    }
-    char32_t Peek() const { return PeekAt(position_); }
-    std::size_t After(std::size_t position) const {
-        return position + std::max<std::size_t>(1, ReadUtf8Sequence(text_.substr(position)).Length);
-    }
-    void Next() { position_ = After(position_); }
-    bool SkipBlanks() {
-        const std::size_t start = position_;
-        while (IsBlank(Peek()))
-            Next();
-        return position_ != start;
     }
 
     TFactors Quotient(int depth) {
@@ -242,9 +222,6 @@ private:
             value = Bounded(value * 10 + *SuperscriptDigit(Peek()));
         return sign * static_cast<int>(value);
     }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
 };
 
 // The factors with exponents of the sign `sign`, as "kg·m²".

@@ -1,8 +1,7 @@
+#include "names/UnitResolver.h"
+
 #include "names/NameIndex.h"
 #include "names/NameShape.h"
-#include "names/Query.h"
-
-#include "numtext/NumberText.h"
 
 #include <algorithm>
 
@@ -88,18 +87,6 @@ TResolvedUnits ResolveUnits(std::string_view from, std::optional<std::string_vie
     resolved.Families.clear();
     resolved.From = UnitIn(fromUnits, resolved.Family)->Type;
     if (toUnits) resolved.To = UnitIn(*toUnits, resolved.Family)->Type;
-    return resolved;
-}
-
-TResolvedQuery ResolveQuery(const TQueryText& query, std::optional<TConvFamily> family) {
-    TResolvedQuery resolved{ResolveUnits(query.From, query.To, family), 1.0};
-    if (query.Value) {
-        try {
-            resolved.Value = TryParseNumber(*query.Value);
-        } catch (const EOverflow&) {
-            resolved.Value = std::nullopt;
-        }
-    }
     return resolved;
 }
 

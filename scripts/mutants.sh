@@ -55,10 +55,11 @@ done
 
 configure() {
   if [[ $1 == windows ]]; then
-    "$repo/scripts/configure.sh" "$src" "$(build_dir windows)" "${config[@]}" "${windows_config[@]}"
+    "$repo/scripts/configure.sh" "$src" "$(build_dir windows)" "${config[@]}" "${windows_config[@]}" \
+      -DMENZAR_WERROR=ON
   else
     "$repo/scripts/configure.sh" "$src" "$(build_dir linux)" "${config[@]}" -DMENZAR_GUI=ON \
-      -DMENZAR_TESTS=ON
+      -DMENZAR_TESTS=ON -DMENZAR_WERROR=ON
   fi
 }
 

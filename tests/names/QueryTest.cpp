@@ -3,6 +3,7 @@
 
 #include "names/Query.h"
 #include "names/NameIndex.h"
+#include "names/UnitResolver.h"
 #include "numtext/NumberText.h"
 #include "tests/catalogues/CatalogueTesting.h"
 
@@ -263,7 +264,7 @@ TEST_F(ResolveTest, Queries) {
         const std::optional<TConvFamily> family =
             row.family ? std::optional(testing::FamilyNamed(row.family)) : std::nullopt;
         const TQueryText query = ReadQuery(row.query);
-        EXPECT_EQ(Described(ResolveQuery(query, family).Units), row.resolved) << row.query;
+        EXPECT_EQ(Described(ResolveUnits(query.From, query.To, family)), row.resolved) << row.query;
     }
 }
 
@@ -273,18 +274,6 @@ TEST_F(ResolveTest, DescriptionsComeFirst) {
     EXPECT_EQ(Described(ResolveUnits("ft", std::nullopt, std::nullopt)), "Mass: ft");
     EXPECT_EQ(Described(ResolveUnits("FT", "lb", std::nullopt)), "Mass: ft -> Pounds");
     EXPECT_EQ(Described(ResolveUnits("feet", "m", std::nullopt)), "Distance: Feet -> Meters");
-}
-
-TEST_F(ResolveTest, Values) {
-    const struct {
-        const char* query;
-        std::optional<double> value;
-    } rows[] = {
-        {"ft to m", 1.0}, {"6ft to m", 6.0},         {"-.5 K", -0.5},
-        {"0.1 m", 0.1},   {"1e400 m", std::nullopt},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(ResolveQuery(ReadQuery(row.query), std::nullopt).Value, row.value) << row.query;
 }
 
 // A registry that holds every unit of the table, the everyday ones included.
