@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <array>
 #include <chrono>
@@ -323,12 +324,30 @@ COLORREF ColourAt(HWND control, POINT at) {
     return colour;
 }
 
+// Whether the process of a window has loaded the library.
+bool HasLoaded(HWND window, const wchar_t* library) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    bool found = false;
+    for (BOOL more = Module32FirstW(snapshot, &module); more && !found;
+         more = Module32NextW(snapshot, &module))
+        found = _wcsicmp(module.szModule, library) == 0;
+    CloseHandle(snapshot);
+    return found;
+}
+
 // Text that is not a number is converted as 0, as before; the box is tinted and its tooltip says
 // why. A number takes the cue away. (Wine's accessibility library serves no accessible object of
-// another process, so the accessible description is not read here.)
+// another process, so the accessible description is not read here; that the window has started
+// the service that takes it is.)
 TEST_F(MainWindowTest, TextThatIsNotANumberIsTintedAndExplained) {
     TRunningProgram run(program);
     ASSERT_NE(run.Form(), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return HasLoaded(run.Form(), L"oleacc.dll"); }));
     const HWND box = run.Control(IDC_CONVVALUE);
     RECT inside{};
     GetClientRect(box, &inside);
