@@ -3,8 +3,10 @@
 # "1" followed by zeros is saved in the program's settings key, and the time from launching
 # menzar.exe until its window is visible is printed (the median of the runs, with the minimum and
 # maximum) beside the same time of a window that holds only the system's edit box with that text
-# (bench/BareEditWindow.cpp, built here): what the edit control alone costs under Wine. A window
-# that does not appear within a minute counts as 60000 ms.
+# (bench/BareEditWindow.cpp, built here): what the edit control alone costs under Wine, and the
+# ratio of the two medians beside its goal. A window that does not appear within a minute counts
+# as 60000 ms. Then the number of libraries each process has loaded by the time its window shows
+# (Wine's own log of loaded libraries, the desktop process's left out).
 #
 #   bench/startup-windows.sh [program [runs [lengths...]]]
 #       defaults: build-windows/menzar.exe, 3 runs, lengths 1 30000 1000000
@@ -35,10 +37,12 @@ save_value() {
 }
 
 # run TITLE PROGRAM [ARGUMENT]: milliseconds from the start until the window TITLE is visible.
+# Wine's log (WINEDEBUG) goes to $log.
+log=/dev/null
 run() {
   local title=$1 start pid elapsed=60000
   start=$EPOCHREALTIME
-  "$wine" "${@:2}" >/dev/null 2>&1 &
+  "$wine" "${@:2}" >/dev/null 2>"$log" &
   pid=$!
   for _ in $(seq 1200); do
     if xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; then
@@ -59,7 +63,22 @@ summary() {
   echo "${sorted[$(( ${#sorted[@]} / 2 ))]} ${sorted[0]} ${sorted[-1]}"
 }
 
-printf '%-12s %-24s %-24s\n' characters "menzar.exe ms (min max)" "bare edit ms (min max)"
+# libraries TITLE PROGRAM [ARGUMENT]: the libraries the program's own process has loaded when its
+# window shows, the program itself among them.
+libraries() {
+  local name
+  name=$(basename "$2")
+  log="$WINEPREFIX/drive_c/loaddll.log"
+  WINEDEBUG=+pid,+loaddll run "$@" >/dev/null
+  log=/dev/null
+  # Each line begins with the process's number; the program's process loaded the program first.
+  awk -F: -v name="$name" '/ Loaded / && !pid && index(tolower($0), tolower(name)) { pid = $1 }
+                           / Loaded / && pid && $1 == pid { n++ }
+                           END { print n + 0 }' "$WINEPREFIX/drive_c/loaddll.log"
+}
+
+printf '%-12s %-24s %-24s %s\n' characters "menzar.exe ms (min max)" "bare edit ms (min max)" \
+  "ratio (goal <= 1.3)"
 for length in "${lengths[@]}"; do
   menzar=() bare=()
   for _ in $(seq "$runs"); do
@@ -67,5 +86,11 @@ for length in "${lengths[@]}"; do
     menzar+=("$(run "$title" "$program")")
     bare+=("$(run "Bare edit" "$baseline" "$length")")
   done
-  printf '%-12s %-24s %-24s\n' "$length" "$(summary "${menzar[@]}")" "$(summary "${bare[@]}")"
+  menzar_summary=$(summary "${menzar[@]}")
+  bare_summary=$(summary "${bare[@]}")
+  printf '%-12s %-24s %-24s %.2f\n' "$length" "$menzar_summary" "$bare_summary" \
+    "$(awk -v a="${menzar_summary%% *}" -v b="${bare_summary%% *}" 'BEGIN { print a / b }')"
 done
+save_value 1
+echo "libraries loaded when the window shows: menzar.exe $(libraries "$title" "$program")," \
+  "bare edit $(libraries "Bare edit" "$baseline" 1)"

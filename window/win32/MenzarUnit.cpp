@@ -249,6 +249,8 @@ void TForm1::Show() {
     RunGuarded(Form1, [this] { FormShow(); });
     ShowWindow(Form1, placement_->ShowCommand());
     UpdateWindow(Form1);
+    // The first picture does not wait for the accessibility service's libraries.
+    accessible_.Start();
     SetFocus(focus_);
 }
 

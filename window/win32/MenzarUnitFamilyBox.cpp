@@ -74,14 +74,20 @@ void TFamilyBox::Mirror(const std::vector<TListEntry>& entries, int selected) {
     for (const TListEntry& entry : entries)
         SendMessageW(box_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf16(entry.Text).c_str()));
     SendMessageW(box_, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+    shown_ = WindowText(box_);
     SendMessageW(box_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box_, nullptr, TRUE);
 }
 
 std::optional<int> TFamilyBox::UserChange(WORD notification) {
-    if (notification == CBN_SELCHANGE)
-        return static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
-    if (notification != CBN_EDITCHANGE) return std::nullopt;
+    if (notification == CBN_SELCHANGE) {
+        const auto position = static_cast<int>(SendMessageW(box_, CB_GETCURSEL, 0, 0));
+        shown_ = ItemText(box_, position);
+        return position;
+    }
+    // Wine's edit field reports Ctrl+A as a change of the text: only a text that differs from
+    // the one shown before is the user's change.
+    if (notification != CBN_EDITCHANGE || WindowText(box_) == shown_) return std::nullopt;
     if (!deleting_) CompleteTypedText();
     const std::string text = Utf8(WindowText(box_));
     const int count = static_cast<int>(SendMessageW(box_, CB_GETCOUNT, 0, 0));
@@ -90,6 +96,7 @@ std::optional<int> TFamilyBox::UserChange(WORD notification) {
         if (SameText(Utf8(ItemText(box_, i)), text)) position = i;
     if (position >= 0 && position != SendMessageW(box_, CB_GETCURSEL, 0, 0))
         SelectShowingEntry(position);
+    shown_ = WindowText(box_);
     return position;
 }
 

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace menzar {
@@ -27,7 +28,8 @@ public:
 
     // The user's change that a notification of the box (the high word of its WM_COMMAND) reports:
     // the position of the chosen entry, or of the entry the text now names ignoring case (-1 for
-    // none). Nothing for notifications that change nothing.
+    // none). Nothing for notifications that change nothing, also when the text reported as
+    // edited is the one shown before.
     std::optional<int> UserChange(WORD notification);
 
 private:
@@ -39,6 +41,7 @@ private:
     HWND box_ = nullptr;
     HWND edit_ = nullptr;
     bool deleting_ = false; // the last key removed text: no completion then
+    std::wstring shown_;    // the text after the last change, the program's or the user's
 };
 
 } // namespace menzar

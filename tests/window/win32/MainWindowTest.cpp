@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <array>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace menzar {
@@ -355,12 +357,30 @@ COLORREF ColourAt(HWND control, POINT at) {
     return colour;
 }
 
+// Whether the process of a window has loaded the library.
+bool HasLoaded(HWND window, const wchar_t* library) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process);
+    if (snapshot == INVALID_HANDLE_VALUE) return false;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    bool found = false;
+    for (BOOL more = Module32FirstW(snapshot, &module); more && !found;
+         more = Module32NextW(snapshot, &module))
+        found = _wcsicmp(module.szModule, library) == 0;
+    CloseHandle(snapshot);
+    return found;
+}
+
 // Text that is not a number is converted as 0, as before; the box is tinted and its tooltip says
 // why. A number takes the cue away. (Wine's accessibility library serves no accessible object of
-// another process, so the accessible description is not read here.)
+// another process, so the accessible description is not read here; that the window has started
+// the service that takes it is.)
 TEST_F(MainWindowTest, TextThatIsNotANumberIsTintedAndExplained) {
     TRunningProgram run(program);
     ASSERT_NE(run.Form(), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return HasLoaded(run.Form(), L"oleacc.dll"); }));
     const HWND box = run.Control(IDC_CONVVALUE);
     RECT inside{};
     GetClientRect(box, &inside);
@@ -597,6 +617,52 @@ TEST_F(MainWindowTest, FindLineFocusClicksAndSize) {
     EXPECT_TRUE(WaitFor([&] { return Text(run.Control(IDC_STATUSBAR1)) == sentence; }));
     EXPECT_FALSE(IsWindowVisible(query));
     EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Distance");
+    EXPECT_EQ(run.Close(), 0u);
+}
+
+// Keys that select or move in the family box's text leave the family as it is, and so the base
+// unit the user chose (Wine's edit field reports Ctrl+A as a change of its text).
+TEST_F(MainWindowTest, SelectingTheFamilyTextKeepsTheBaseUnit) {
+    TRunningProgram run(program);
+    ASSERT_NE(run.Form(), nullptr);
+    SetForegroundWindow(run.Form());
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == run.Form(); }));
+    const HWND types = run.Control(IDC_CONVTYPES);
+    const HWND results = run.Control(IDC_CONVRESULTS);
+    const HWND familyEdit = FindWindowExW(run.Control(IDC_CONVFAMILIES), nullptr, L"Edit", nullptr);
+    Press({VK_DOWN});
+    ASSERT_TRUE(WaitFor([&] { return ListText(results, 1).starts_with(L"1 "); }))
+        << Utf8(ListText(results, 1));
+    const std::wstring chosen = ListText(types, 1);
+    for (const WORD key : {VK_TAB, VK_TAB})
+        Press({key});
+    ASSERT_TRUE(WaitFor([&] { return FocusedControl(run.Form()) == familyEdit; }));
+    const auto length = static_cast<DWORD>(Text(familyEdit).size());
+    const auto selection = [&] {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(familyEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return std::pair{start, end};
+    };
+    // Tab selected the whole text; each row changes the selection the row before left, so that
+    // its keys have been handled once the selection shows.
+    const struct {
+        std::initializer_list<WORD> keys;
+        std::pair<DWORD, DWORD> selected; // the text's selection after the keys
+    } rows[] = {{{VK_HOME}, {0, 0}},          {{VK_CONTROL, 'A'}, {0, length}},
+                {{VK_END}, {length, length}}, {{VK_CONTROL, 'A'}, {0, length}},
+                {{VK_END}, {length, length}}, {{VK_SHIFT, VK_HOME}, {0, length}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "keys from " << *row.keys.begin() << " to " << row.keys.end()[-1]);
+        Press(row.keys);
+        EXPECT_TRUE(WaitFor([&] { return selection() == row.selected; }));
+        EXPECT_EQ(Text(run.Control(IDC_CONVFAMILIES)), L"Area");
+        EXPECT_EQ(ListText(types, static_cast<int>(SendMessageW(types, LB_GETCURSEL, 0, 0))),
+                  chosen);
+        EXPECT_TRUE(ListText(results, 1).starts_with(L"1 ")) << Utf8(ListText(results, 1));
+    }
     EXPECT_EQ(run.Close(), 0u);
 }
 
