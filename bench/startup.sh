@@ -31,6 +31,9 @@ session_cleanup() {
 }
 # shellcheck source=../tests/xvfb-session.sh
 source "$root/tests/xvfb-session.sh"
+# No session bus for either program: without one, Qt autolaunches a bus through dbus-launch, a
+# forked process that one run waits on and another does not, and that callgrind hung on.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 # The baseline, optimised as the program's own build is, and the watcher.
 # shellcheck disable=SC2046

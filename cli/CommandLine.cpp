@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/MessageText.h"
+#include "names/AmountReading.h"
 #include "names/Query.h"
 
 #include <algorithm>
@@ -61,6 +62,22 @@ bool IsQuery(const std::vector<std::string_view>& operands) {
            (std::any_of(operands.begin() + 1, operands.end() - 1, IsConnectingWord) ||
             (operands.size() > 3 &&
              std::any_of(operands.begin() + 1, operands.end(), StartsWithDigit)));
+}
+
+// A VALUE that the number reader refuses but that is an amount before FROM ("−40" with the
+// Unicode minus, "1 1/2", "½"): the operands are then read as the query "VALUE FROM to TO", whose
+// reader takes amounts, so that the same words give the same answer in either form.
+// Blanks around it stay the value box's to judge ("\t1" is no number there).
+bool IsAmountValue(std::string_view value, std::string_view from) {
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    if (value.empty() || Blanks.find(value.front()) != std::string_view::npos ||
+        Blanks.find(value.back()) != std::string_view::npos || IsNumberText(value))
+        return false;
+    try {
+        return ReadAmount(std::string(value) + " " + std::string(from)).has_value();
+    } catch (const EAmountError&) {
+        return false; // its message is the query reader's; here the VALUE is no number
+    }
 }
 
 std::string Joined(const std::vector<std::string_view>& operands) {
@@ -146,6 +163,9 @@ TCommand ParseCommandLine(std::span<const std::string_view> arguments) {
         throw EUsageError("missing VALUE and FROM");
     } else if (IsQuery(operands)) {
         command.Query = Joined(operands);
+    } else if (operands.size() <= 3 && IsAmountValue(operands[0], operands[1])) {
+        command.Query = std::string(operands[0]) + " " + std::string(operands[1]);
+        if (operands.size() == 3) command.Query->append(" to ").append(operands[2]);
     } else {
         if (operands.size() > 3) RaiseTooMany(operands[3]);
         command.Value = operands[0];

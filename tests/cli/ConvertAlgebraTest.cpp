@@ -69,6 +69,13 @@ TEST(ConvertAlgebra, Answers) {
         {{"\u2212"
           "40 \u00B0C to F"},
          "-40 Celsius = -40 Fahrenheit\n"},
+        // An amount as the VALUE of VALUE FROM [TO], as the query reads it.
+        {{"\u2212"
+          "40",
+          "\u00B0C", "\u00B0F"},
+         "-40 Celsius = -40 Fahrenheit\n"},
+        {{"1 1/2", "ft", "in"}, "1.5 Feet = 18 Inches\n"},
+        {{"\u00BD", "cup", "mL"}, "0.5 FluidCups = 118.294 MilliLiters\n"},
         {{"1 h 30 min to ks"}, "1 h 30 min = 5.4 ks\n"},
         {{"1.8 m to ft+in"}, "1.8 m = 5 ft 10.8661 in\n"},
         {{"-1.8", "m", "ft;in"}, "-1.8 m = -5 ft 10.8661 in\n"},
