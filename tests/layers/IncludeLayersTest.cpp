@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,15 +37,34 @@ const TLayer* LayerOf(std::string_view path) {
     return found;
 }
 
+// The quoted includes of `text`, one a line: `#include "x/y.h"`, blanks allowed around the `#`.
+std::vector<std::string> QuotedIncludes(const std::string& text) {
+    std::vector<std::string> includes;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::string_view rest = line;
+        const auto skipBlanks = [&] {
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+                rest.remove_prefix(1);
+        };
+        const auto take = [&](std::string_view word) {
+            skipBlanks();
+            if (!rest.starts_with(word)) return false;
+            rest.remove_prefix(word.size());
+            return true;
+        };
+        if (!take("#") || !take("include") || !take("\"")) continue;
+        if (const std::size_t end = rest.find('"'); end != std::string_view::npos)
+            includes.emplace_back(rest.substr(0, end));
+    }
+    return includes;
+}
+
 // Each include of `text` (the file `file`, a path from the root) that does not point down.
 std::vector<std::string> WrongIncludes(std::string_view file, const std::string& text) {
-    static const std::regex include(R"re(^[ \t]*#[ \t]*include[ \t]*"([^"]*)")re",
-                                    std::regex::multiline);
     const TLayer* const from = LayerOf(file);
     std::vector<std::string> wrong;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), include);
-         it != std::sregex_iterator(); ++it) {
-        const std::string target = (*it)[1];
+    for (const std::string& target : QuotedIncludes(text)) {
         const TLayer* const to = LayerOf(target);
         if (to == from) continue;
         const std::string where = std::string(file) + " includes " + target;
