@@ -69,6 +69,8 @@ TEST(ConvertAlgebra, Answers) {
         {{"\u2212"
           "40 \u00B0C to F"},
          "-40 Celsius = -40 Fahrenheit\n"},
+        // A VALUE glued to FROM makes a query, also with an exponent, which no amount has.
+        {{"1e3m", "ft"}, "1e3 Meters = 3280.84 Feet\n"},
         // An amount as the VALUE of VALUE FROM [TO], as the query reads it.
         {{"\u2212"
           "40",
